@@ -1,0 +1,11 @@
+# add_layer(<name> [EXCLUDE <regex>])
+# A static library of the sources in and below the current folder. Includes start at the project's root.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "EXCLUDE" "")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    if(layer_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${layer_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
