@@ -1,0 +1,83 @@
+#include "desktop/graphics/SdlGraphics.h"
+
+#include "desktop/graphics/SdlTypeface.h"
+#include "desktop/graphics/Textures.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::size_t kWarmBytes = 8 << 20;
+
+auto versionOf(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return std::pair{file.string(), std::filesystem::last_write_time(file, ignored)};
+}
+
+/// What the cache holds under the key, or else a new `Loaded` made of the arguments.
+template <typename Loaded, typename Cache>
+auto share(Cache& cache, const typename Cache::key_type& key, const auto&... arguments)
+{
+    auto shared = cache[key].lock();
+    if (!shared) {
+        std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+        cache[key] = shared = std::make_shared<Loaded>(arguments...);
+    }
+    return shared;
+}
+
+} // namespace
+
+std::shared_ptr<const engine::Texture> SdlGraphics::loadTexture(const std::filesystem::path& file)
+{
+    auto texture = share<ImageTexture>(textures_, versionOf(file), file);
+    keepWarm(texture);
+    return texture;
+}
+
+std::shared_ptr<const engine::MaskTexture> SdlGraphics::loadMask(const std::filesystem::path& file)
+{
+    auto mask = share<ImageMask>(masks_, versionOf(file), file);
+    keepWarm(mask);
+    return mask;
+}
+
+std::shared_ptr<const engine::Typeface> SdlGraphics::loadTypeface(const std::filesystem::path& file,
+                                                                  double pixelSize)
+{
+    return share<SdlTypeface>(typefaces_, {file.string(), pixelSize}, file, pixelSize);
+}
+
+std::size_t SdlGraphics::textureMemory() const
+{
+    std::size_t bytes = 0;
+    const auto addUp = [&](const auto& cache, auto sizeOf) {
+        for (const auto& [key, entry] : cache)
+            if (const auto loaded = entry.lock())
+                bytes += sizeOf(*loaded);
+    };
+    addUp(textures_, bytesOf);
+    addUp(masks_, bytesOf);
+    addUp(typefaces_, [](const SdlTypeface& typeface) { return typeface.textureMemory(); });
+    for (const auto& texture : warm_)
+        if (texture.use_count() == 1)
+            bytes -= bytesOf(*texture);
+    return bytes;
+}
+
+void SdlGraphics::keepWarm(std::shared_ptr<const engine::Texture> texture)
+{
+    if (bytesOf(*texture) > kWarmBytes / 2)
+        return;
+    std::erase(warm_, texture);
+    warm_.push_front(std::move(texture));
+
+    std::size_t bytes = 0;
+    const auto overflows = [&](const auto& kept) { return (bytes += bytesOf(*kept)) > kWarmBytes; };
+    warm_.erase(std::ranges::find_if(warm_, overflows), warm_.end());
+}
+
+} // namespace desktop
