@@ -20,6 +20,7 @@ class Sheet(NamedTuple):
 
     stem: str  # below assets/, as in "ScreenGame/Hud-sheet"
     draw: Callable[[], dict[str, Picture]]
+    indexed: bool = False  # 256 colours: a third of the size, and enough for flat colours inked all round
 
     @property
     def name(self):
@@ -34,7 +35,8 @@ class Sheet(NamedTuple):
             sheet = Image.new("RGBA", size)
             for name, image in images.items():
                 sheet.paste(image, places[name])
-            raster.save(sheet, assets / f"{self.stem}{suffix}.png")
+            save = raster.save_indexed if self.indexed else raster.save
+            save(sheet, assets / f"{self.stem}{suffix}.png")
             (assets / f"{self.stem}{suffix}.json").write_text(_descriptor(frames, places, scale, size))
 
 

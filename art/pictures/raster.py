@@ -6,6 +6,8 @@ import subprocess
 import numpy as np
 from PIL import Image
 
+from palette import INK
+
 _BLEED_PIXELS = 3
 
 
@@ -42,3 +44,13 @@ def save(image, file):
     file.parent.mkdir(parents=True, exist_ok=True)
     opaque = image.getextrema()[3][0] == 255
     (image.convert("RGB") if opaque else image).save(file, optimize=True)
+
+
+def save_indexed(image, file):
+    """Saves with a palette whose clear entries are ink, so that filtering leaves no fringe on an outline."""
+    indexed = image.quantize(256, Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.NONE)
+    colours = np.array(indexed.getpalette("RGBA"), dtype=np.uint8).reshape(-1, 4)
+    colours[colours[:, 3] == 0, :3] = tuple(bytes.fromhex(INK[1:]))
+    indexed.putpalette(colours.tobytes(), "RGBA")
+    file.parent.mkdir(parents=True, exist_ok=True)
+    indexed.save(file, optimize=True)

@@ -2,6 +2,7 @@
 
 from functools import partial
 
+import fighters
 from outputs import Loose, Sheet
 from palette import WHITE
 from svg import Picture, rect
@@ -23,12 +24,13 @@ def _general():
 
 
 def _hud():
-    return {**_FILL, **hud.frames()}
+    return {**_FILL, **hud.frames(), **{f"thumb_{tag}": fighters.hud_thumb(tag) for tag in fighters.FIGHTERS}}
 
 
 def _game_over():
     return {
         **icons.power_up_lamps(),
+        **{f"thumb_endgame_{name}": fighters.endgame_portrait(name) for name in fighters.ENDGAME_NAMES},
         "bg_life_bar_endgame": materials.life_panel(),
         "paper_nextenemy": materials.next_opponent_note(),
     }
