@@ -1,0 +1,24 @@
+#pragma once
+
+#include "desktop/files/Descriptor.h"
+
+namespace desktop {
+
+/// Discards what is written to stderr for as long as it lives. Sound and video libraries complain
+/// there about every driver that they try before they find one that works.
+class QuietStderr {
+public:
+    QuietStderr() { ::dup2(Descriptor{"/dev/null", O_WRONLY}.number(), STDERR_FILENO); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr()
+    {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    int saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+} // namespace desktop
