@@ -2,7 +2,13 @@
 
 namespace engine {
 
+class Analytics;
+class ServiceSettings;
+
 /// A phone's outside services, as the host provides them. They outlive the program.
-struct Services {};
+struct Services {
+    const ServiceSettings* settings = nullptr;
+    Analytics* analytics = nullptr;
+};
 
 } // namespace engine

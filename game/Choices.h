@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Constants.h"
+#include "zqlibrary/foundation/ZQSettingsFile.h"
+
+#include <string>
+
+namespace kelvane {
+
+/// The name under which a choice is saved, such as "kGameModeEasy".
+[[nodiscard]] std::string nameOf(GameMode mode);
+[[nodiscard]] std::string nameOf(CharacterId character);
+
+/// What the settings hold. Anything that cannot be played counts as the default.
+[[nodiscard]] GameMode currentGameMode(const ZQSettingsFile& settings);
+[[nodiscard]] CharacterId currentCharacter(const ZQSettingsFile& settings);
+
+void setCurrentGameMode(ZQSettingsFile& settings, GameMode mode);
+void setCurrentCharacter(ZQSettingsFile& settings, CharacterId character);
+
+} // namespace kelvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "game/Library.h"
+#include "game/ZQConfig.h"
+#include "game/config.h"
+#include "zqlibrary/foundation/ZQAnalytics.h"
+#include "zqlibrary/foundation/ZQAudio.h"
+#include "zqlibrary/foundation/ZQBackKeyListeners.h"
+#include "zqlibrary/foundation/ZQDB.h"
+#include "zqlibrary/foundation/ZQDevices.h"
+#include "zqlibrary/foundation/ZQLogger.h"
+#include "zqlibrary/foundation/ZQNotification.h"
+#include "zqlibrary/foundation/ZQScreenDimensions.h"
+#include "zqlibrary/foundation/ZQSettingsFile.h"
+#include "zqlibrary/foundation/ZQTableToFile.h"
+#include "zqlibrary/foundation/ZQTimer.h"
+#include "zqlibrary/foundation/ZQTransition.h"
+#include "zqlibrary/foundation/ZQTransitionImproved.h"
+#include "zqlibrary/foundation/ZQUtil.h"
+
+namespace kelvane {
+
+/// The library loader: one of each module that the whole game shares. Making a module is not
+/// passive. It may read its file or start its service, so the order of the members is binding.
+struct ZQ {
+    engine::Engine& engine;
+    const engine::Services& services;
+    const ZQConfig& config;
+
+    ZQUtil util{engine, contentConfig()};
+    const ZQScreenDimensions screen{engine.screen};
+    const ZQDevices platform{engine.system};
+    ZQAnalytics analytics{*services.analytics, platform, config.configZQAnalytics};
+
+    ZQTimer timer{engine.timers};
+    ZQTransition transition{engine.tweens};
+    ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
+
+    ZQTableToFile tableToFile{engine.files, engine.system};
+    ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
+    ZQLogger logger{engine.files, engine.system, config.configZQ};
+
+    ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
+
+    ZQNotification notification{};
+
+    ZQBackKeyListeners backKeyListeners{engine};
+
+    ZQDB db{engine.files, engine.system};
+};
+
+} // namespace kelvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/host/Files.h"
+#include "engine/host/System.h"
+
+#include <string>
+
+namespace zq {
+
+/// Keeps a damaged or unreadable document as "<name>.damaged", or as "<name>.damaged.2" and so on
+/// beside earlier ones, and prints a warning. Returns whether the document may now be replaced.
+[[nodiscard]] bool keepDamagedFile(engine::Files& files, engine::System& system, const std::string& name);
+
+} // namespace zq
