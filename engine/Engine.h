@@ -47,7 +47,7 @@ public:
     Stage stage;
 
 private:
-    Group& sceneLayer_;
+    Group& layers_;
 
 public:
     Scenes scenes;
@@ -86,6 +86,7 @@ private:
     enum class State { running, suspended, exited };
 
     [[nodiscard]] Milliseconds nextFrameTime() const;
+    void skipFramesBefore(Milliseconds time);
 
     AudioDevice& audioDevice_;
     int fps_;

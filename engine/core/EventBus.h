@@ -82,7 +82,7 @@ private:
     }
 
     std::weak_ptr<Entry> add(const std::type_info& type, ErasedListener listener);
-    Subscription handleFor(std::weak_ptr<Entry> entry);
+    static Subscription handleFor(std::weak_ptr<Entry> entry);
     bool deliver(const std::type_info& type, const void* event, Reach reach);
     [[nodiscard]] bool hasListeners(const std::type_info& type) const;
 

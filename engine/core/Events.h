@@ -45,6 +45,7 @@ struct ApplicationEvent {
 /// On the global bus, at the frame rate of the content settings.
 struct FrameEvent {
     Milliseconds time{};
+    Milliseconds elapsed{}; ///< The length of a frame.
 };
 
 } // namespace engine

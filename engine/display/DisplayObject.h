@@ -105,11 +105,15 @@ public:
     void setAlpha(double alpha);
     [[nodiscard]] bool isVisible() const { return visible_; }
     void setVisible(bool visible);
+    /// Visible and not wholly faded, whatever its ancestors are.
+    [[nodiscard]] bool isShown() const { return visible_ && alpha_ > 0; }
 
     /// The mask is centred on the object's origin and turns with it. Outside it nothing is drawn
     /// or touched.
     void setMask(std::optional<Mask> mask);
     [[nodiscard]] const std::optional<Mask>& mask() const { return mask_; }
+    /// Everywhere, without a mask.
+    [[nodiscard]] bool maskIsOpenAt(Point local) const;
     [[nodiscard]] double maskX() const { return maskPosition_.x; }
     [[nodiscard]] double maskY() const { return maskPosition_.y; }
     [[nodiscard]] double maskScaleX() const { return maskScale_.x; }
@@ -188,8 +192,6 @@ private:
     [[nodiscard]] Transform transformToParent() const;
     [[nodiscard]] Transform transformToContent() const;
     [[nodiscard]] Transform maskTransform() const;
-    [[nodiscard]] bool maskIsOpenAt(Point local) const;
-    [[nodiscard]] bool isShown() const { return visible_ && alpha_ > 0; }
 
     void draw(const Painter& parentPainter) const;
     /// Appends the shapes under a point of the parent's coordinates, topmost first.

@@ -23,6 +23,9 @@ public:
         return {*canvas_, toPixels_ * transform, clip_, alpha_ * alpha};
     }
 
+    /// Whether nothing of the area would show.
+    [[nodiscard]] bool isCulled(const Bounds& area) const;
+
     void fillRect(const Bounds& area, Color color, double cornerRadius = 0) const;
     void strokeRect(const Bounds& area, Color color, double cornerRadius, double width) const;
     void drawPicture(const Texture& texture, const Bounds& pixels, const Bounds& area, Color tint) const;
@@ -36,7 +39,6 @@ public:
     void end(const Canvas::Layer& layer) const { canvas_->endLayer(layer); }
 
 private:
-    [[nodiscard]] bool isCulled(const Bounds& area) const;
     [[nodiscard]] Color faded(Color color) const;
     [[nodiscard]] double pixel() const;
 

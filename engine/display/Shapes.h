@@ -51,7 +51,7 @@ public:
     Image(Picture picture, Size size) : Shape{size, kWhite}, picture_{std::move(picture)} {}
 
     [[nodiscard]] const Picture& picture() const { return picture_; }
-    void setPicture(Picture picture);
+    void setPicture(const Picture& picture);
 
 private:
     void paint(const Painter& painter) const override;

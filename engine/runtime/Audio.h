@@ -64,6 +64,7 @@ private:
     [[nodiscard]] Voice* voiceOn(int channel) const;
     [[nodiscard]] std::optional<int> freeChannel();
     [[nodiscard]] double gainOf(const Voice& voice) const;
+    bool setPaused(int channel, bool paused);
     void fade(int channel, double level, Milliseconds time);
     void release(int channel, bool completed);
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Events.h"
 #include "engine/core/Lifetime.h"
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct Alert {
 /// from what lies below, and neither stops the clock.
 class Dialogs {
 public:
-    Dialogs(Stage& stage, const Bounds& screen, const Resources& resources, EventBus& bus,
+    Dialogs(Stage& stage, Group& layer, const Bounds& screen, const Resources& resources, EventBus& bus,
             const Timers& timers);
 
     /// Alerts wait their turn. The back key answers with the first button and goes no further.
@@ -47,6 +49,8 @@ private:
 
     /// Returns whether a dialog took the key.
     bool takeKey(const KeyEvent& key);
+    void clear();
+    Group& showModally(Group& layer, std::unique_ptr<Group> view, Color veil);
     void showNextAlert();
     void answer(int button);
 

@@ -99,6 +99,7 @@ private:
 
     void enqueue(Change change, std::string_view name, SceneOptions options);
     void carryOutRequests();
+    void clear();
     void changeScene(const Request& request);
     void openOverlay(const Request& request);
     void closeOverlay(const SceneOptions& options);

@@ -45,6 +45,7 @@ public:
     Timers() = default;
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
+    ~Timers();
 
     /// The time since the launch, not counting suspensions.
     [[nodiscard]] Milliseconds now() const { return now_; }

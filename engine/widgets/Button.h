@@ -55,8 +55,9 @@ public:
 private:
     void onTouch(const TouchEvent& touch);
     [[nodiscard]] bool yieldsToScroller(const TouchEvent& touch);
+    [[nodiscard]] bool isReachable() const;
     void setPressed(bool pressed);
-    void call(std::function<void(const Event&)> callback, const TouchEvent& touch);
+    void call(const std::function<void(const Event&)>& callback, const TouchEvent& touch);
 
     std::string label_;
     LabelColor labelColor_;

@@ -47,7 +47,7 @@ private:
     void onTouch(const TouchEvent& touch);
     void beginDrag(const TouchEvent& touch);
     void follow(const TouchEvent& touch);
-    void glide();
+    void glide(Milliseconds elapsed);
     [[nodiscard]] Point scrollRange() const;
     void onRemoved() override { gliding_.reset(); }
 

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +60,7 @@ public:
     ~Harness();
 
     [[nodiscard]] engine::Engine& engine();
-    /// What the program will be given. Point a member elsewhere before booting to replace a service.
+    /// What the program will be given. To replace a service, point it elsewhere in `boot`'s `prepare`.
     [[nodiscard]] engine::Services& services();
     [[nodiscard]] desktop::LocalServices& localServices();
 
@@ -118,9 +120,8 @@ public:
     [[nodiscard]] std::vector<T*> all()
     {
         std::vector<T*> found;
-        for (auto* object : objectsOnScreen())
-            if (auto* match = dynamic_cast<T*>(object))
-                found.push_back(match);
+        for (auto* object : objectsOnScreen([](auto& each) { return dynamic_cast<T*>(&each) != nullptr; }))
+            found.push_back(dynamic_cast<T*>(object));
         return found;
     }
     /// The topmost object of a type that is on screen, or null.
@@ -145,11 +146,13 @@ public:
 private:
     struct Session;
 
-    [[nodiscard]] std::vector<engine::DisplayObject*> objectsOnScreen();
+    [[nodiscard]] std::vector<engine::DisplayObject*>
+    objectsOnScreen(const std::function<bool(engine::DisplayObject&)>& wanted);
     void input(engine::TouchEvent::Phase phase, engine::TouchId finger, engine::Point position);
 
     HarnessOptions options_;
     engine::Http* client_ = &http;
+    std::map<engine::TouchId, engine::Point> fingers_;
     std::unique_ptr<Session> session_;
 };
 

@@ -1,0 +1,143 @@
+#include "engine/display/Text.h"
+
+#include "engine/display/Painter.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// No line is longer than this many bytes, which bounds the cost of wrapping a huge word.
+constexpr std::size_t kLongestLine = 512;
+
+std::size_t nextCharacter(std::string_view text, std::size_t at)
+{
+    constexpr unsigned kMarkBits = 0xC0;
+    constexpr unsigned kContinuationMark = 0x80;
+    do
+        ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & kMarkBits) == kContinuationMark);
+    return at;
+}
+
+/// How many bytes go on the next line: whole words if one fits, and otherwise at least a character.
+std::size_t fittingLength(std::string_view text, const Typeface& typeface, double width)
+{
+    const auto fits = [&](std::size_t length) {
+        return length <= kLongestLine && typeface.width(text.substr(0, length)) <= width;
+    };
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t wordEnd =
+            std::min(text.find(' ', text.find_first_not_of(' ', length)), text.size());
+        if (!fits(wordEnd))
+            break;
+        length = wordEnd;
+    }
+    if (length > 0 || text.empty())
+        return length;
+
+    length = nextCharacter(text, 0);
+    while (length < text.size() && fits(nextCharacter(text, length)))
+        length = nextCharacter(text, length);
+    return length;
+}
+
+/// A width of 0 breaks at line feeds only.
+std::vector<std::string_view> breakLines(std::string_view text, const Typeface& typeface, double width)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::string_view rest = text.substr(start, text.find('\n', start) - start);
+        start += rest.size() + 1;
+        do {
+            const std::size_t length = width > 0 ? fittingLength(rest, typeface, width) : rest.size();
+            lines.push_back(rest.substr(0, length));
+            rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
+        } while (!rest.empty());
+    }
+    return lines;
+}
+
+double shareOfSlack(TextAlign align)
+{
+    return align == TextAlign::left ? 0 : align == TextAlign::center ? 0.5 : 1;
+}
+
+} // namespace
+
+Text::Text(std::string text, Font font, const TextOptions& options)
+    : text_{std::move(text)}, font_{std::move(font)}, options_{options}
+{
+    layOut();
+}
+
+void Text::setText(std::string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    layOut();
+    invalidate();
+}
+
+std::vector<std::string> Text::lines() const
+{
+    std::vector<std::string> lines(lines_.size());
+    std::ranges::transform(lines_, lines.begin(), &Line::text);
+    return lines;
+}
+
+void Text::layOut()
+{
+    const Size box = options_.box.value_or(Size{});
+    double widest = 0;
+    lines_.clear();
+    for (const std::string_view line : breakLines(text_, *font_.typeface, box.width * font_.density)) {
+        lines_.push_back({std::string{line}, font_.typeface->width(line) / font_.density});
+        widest = std::max(widest, lines_.back().width);
+    }
+    block_ = {box.width > 0 ? box.width : widest,
+              box.height > 0 ? box.height : static_cast<double>(lines_.size()) * lineHeight()};
+}
+
+double Text::lineHeight() const
+{
+    return font_.typeface->lineHeight() / font_.density;
+}
+
+std::size_t Text::shownLines() const
+{
+    constexpr double kRounding = 0.01;
+    const auto fitting = static_cast<std::size_t>(block_.height / lineHeight() + kRounding);
+    return std::clamp<std::size_t>(fitting, 1, lines_.size());
+}
+
+std::optional<Bounds> Text::boundsUnder(const Transform& transform) const
+{
+    return transform.apply(Bounds::around({}, block_));
+}
+
+void Text::paint(const Painter& painter) const
+{
+    const Point corner = Bounds::around({}, block_).topLeft();
+    const double height = lineHeight();
+    for (std::size_t index = 0, count = shownLines(); index < count; ++index) {
+        const Line& line = lines_[index];
+        const Point place = corner + Point{(block_.width - line.width) * shareOfSlack(options_.align),
+                                           static_cast<double>(index) * height};
+        if (painter.isCulled(Bounds::at(place, {line.width, height})))
+            continue;
+        if (!line.texture)
+            line.texture = font_.typeface->rasterise(line.text);
+        if (const auto& texture = *line.texture) {
+            const Size pixels = texture->pixelSize();
+            painter.drawPicture(*texture, Bounds::at({}, pixels),
+                                Bounds::at(place, pixels * (1 / font_.density)), options_.color);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/runtime/Resources.h"
+
+#include "engine/core/Error.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+File withSuffix(const std::string& file, const std::string& suffix, Folder folder)
+{
+    const std::size_t extension = std::filesystem::path{file}.extension().native().size();
+    return {std::string{file}.insert(file.size() - extension, suffix), folder};
+}
+
+File fontFile(std::string_view name)
+{
+    return {std::string{"fonts/"}.append(name).append(".ttf"), Folder::resources};
+}
+
+} // namespace
+
+std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder folder) const
+{
+    for (const ImageVariant& variant : screen_.imageVariants())
+        if (files_.exists(withSuffix(file, variant.suffix, folder)))
+            return variant;
+    return std::nullopt;
+}
+
+Picture Resources::picture(const std::string& file, Folder folder) const
+{
+    auto texture = graphics_.loadTexture(locate(file, folder).path);
+    const Bounds whole = Bounds::at({}, texture->pixelSize());
+    return {std::move(texture), whole};
+}
+
+ImageSheet Resources::sheet(const std::string& file, std::vector<Bounds> frames) const
+{
+    return {picture(file).texture, std::move(frames)};
+}
+
+Mask Resources::mask(const std::string& file) const
+{
+    const auto [path, factor] = locate(file, Folder::resources);
+    auto texture = graphics_.loadMask(path);
+    const Size size = texture->pixelSize() * (1 / factor);
+    return {size, std::move(texture)};
+}
+
+Font Resources::font(std::string_view name, double size) const
+{
+    File file = fontFile(name);
+    if (!files_.exists(file))
+        file = fontFile(kSystemFont);
+    return {graphics_.loadTypeface(files_.pathOf(file), size * screen_.density()), screen_.density()};
+}
+
+Resources::Located Resources::locate(const std::string& file, Folder folder) const
+{
+    const auto variant = variantOf(file, folder);
+    if (!variant)
+        throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
+    return {files_.pathOf(withSuffix(file, variant->suffix, folder)), variant->factor};
+}
+
+} // namespace engine
