@@ -9,10 +9,10 @@ from functools import partial
 from outputs import Sheet
 
 from .cast import FIGHTERS
-from .portraits import ENDGAME_NAMES, endgame_portrait, hud_thumb, status_portrait
+from .portraits import ENDGAME_NAMES, bust, endgame_portrait, hud_thumb, status_portrait
 from .staging import frame
 
-__all__ = ["ENDGAME_NAMES", "FIGHTERS", "OUTPUTS", "endgame_portrait", "hud_thumb"]
+__all__ = ["ENDGAME_NAMES", "FIGHTERS", "OUTPUTS", "bust", "endgame_portrait", "hud_thumb"]
 
 _SHEET_NAMES = {"cheer": "Cheerleader", "foot": "Footballer", "nerd": "Nerd", "principal": "Principal",
                 "teacher": "Teacher"}

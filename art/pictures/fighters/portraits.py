@@ -20,7 +20,7 @@ _BY_NAME = {character.__name__.lower(): character for character in (*FIGHTERS.va
 ENDGAME_NAMES = tuple(_BY_NAME)
 
 
-def _bust(character):
+def bust(character):
     """A drawing of a character at ease, its head about 100 units high and centred on the origin."""
     pen = Pen()
     figure = character(pen, character.poses["idle"].but(**character.portrait))
@@ -42,18 +42,18 @@ def status_portrait(tag):
     tape = svg.place(0, -60, svg.inked(svg.rect(-16, -3.5, 32, 8), palette.YELLOW.light, width=0.9), turn=-3)
     return svg.centred(
         93, 132, svg.inked(svg.rect(-44, -60, 88, 123, radius=3), WHITE, width=1.8), svg.outline(window, 1),
-        svg.clip(window, _backdrop(FIGHTERS[tag], 0, -10), svg.place(0, -8, _bust(FIGHTERS[tag]), scale=0.68)), tape)
+        svg.clip(window, _backdrop(FIGHTERS[tag], 0, -10), svg.place(0, -8, bust(FIGHTERS[tag]), scale=0.68)), tape)
 
 
 def hud_thumb(tag):
     disc = svg.circle(0, 0, 24)
     return svg.centred(
         58, 58, svg.inked(svg.circle(0, 0, 26.3), WHITE), svg.outline(disc, 0.8),
-        svg.clip(disc, _backdrop(FIGHTERS[tag], 0, 0), svg.place(-1, -0.5, _bust(FIGHTERS[tag]), scale=0.45)))
+        svg.clip(disc, _backdrop(FIGHTERS[tag], 0, 0), svg.place(-1, -0.5, bust(FIGHTERS[tag]), scale=0.45)))
 
 
 def endgame_portrait(name):
     window = svg.rect(-27, -27, 54, 54, radius=6)
     return svg.centred(
         66, 66, svg.inked(svg.rect(-30.5, -30.5, 61, 61, radius=9), WHITE), svg.outline(window, 0.9),
-        svg.clip(window, _backdrop(_BY_NAME[name], 0, 0), svg.place(1, -1, _bust(_BY_NAME[name]), scale=0.49)))
+        svg.clip(window, _backdrop(_BY_NAME[name], 0, 0), svg.place(1, -1, bust(_BY_NAME[name]), scale=0.49)))

@@ -42,7 +42,7 @@ def _check_box(*content, tone=PAPER):
 
 def general():
     well = inked(box(28, 26, 5), WHITE, line("M-15-12.5h30", PAPER.shade, 5), width=1.2)
-    use = text("USE", 12, tracking=0.3)
+    use = text("USE", 11, tracking=0.3)
     return {
         **both_states("bt_style1", 96, 46, YELLOW),
         **both_states("bt_style2", 136, 48, BLUE),
@@ -63,11 +63,12 @@ def general():
 
 def home():
     return {
-        **both_states("bt_play", 104, 108, GREEN, place(0, -1, stamped(symbols.PLAY, width=1.2), scale=2.1),
-                      radius=60, lift=7, ink=BOLD),
-        **both_states("bt_shop", 84, 80, BLUE, place(0, -12, props.coin_bag(), scale=0.42), radius=17, lift=5, ink=2.5),
+        **both_states("bt_play", 104, 108, GREEN, place(0, -1, stamped(symbols.PLAY, width=1.2), scale=1.85),
+                      radius=60, lift=8, ink=BOLD),
+        **both_states("bt_shop", 84, 80, BLUE, place(0, -11, props.coin_stack(-20, 12, 4), props.coin_stack(21, 12, 3),
+                                                      place(2, 2, props.coin(22)), scale=0.66), radius=17, lift=5, ink=2.5),
         **both_states("bt_moregames", 84, 80, PURPLE, place(0, -11, props.game_pad()),
-                      place(0, 20, stamped(text("MORE", 12, tracking=0.5))), radius=17, lift=5, ink=2.5),
+                      place(0, 20, text("MORE", 11.5, WHITE)), radius=17, lift=5, ink=2.5),
     }
 
 

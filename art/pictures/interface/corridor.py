@@ -23,6 +23,10 @@ _SKY = "#b4e6ff"
 _BLUE_LOCKER = Tone("#5aa9e6", "#3f83c6", "#9ad4fa")
 _RED_LOCKER = Tone("#f58a66", "#d4654f", "#ffb794")
 
+# What is painted right round the walls: bottom, top, colour and outline.
+_BANDS = ((0, 1.05, _DADO.base, 0), (1.0, 1.1, ORANGE.light, 0.6), (0, 0.13, TEAL.shade, 0.6),
+          (2.98, 3.04, "#ffc9a0", 0), (3.09, 3.22, _DADO.light, 0), (3.38, _CEILING, WHITE, 0))
+
 
 def _project(x, y, z):
     return 256 + 256 * x / z, 188 - 256 * (y - _EYE) / z
@@ -87,10 +91,12 @@ def _floor():
 
 def _wall(side):
     x = side * _HALF_WIDTH
-    return (_side(x, _NEAR, _FAR, 0, _CEILING, _WALL.base if side == _LEFT else mix(_WALL.base, _WALL.shade, 0.55))
-            + _side(x, _NEAR, _FAR, _CEILING - 0.14, _CEILING, WHITE, opacity=0.8)
-            + _side(x, _NEAR, _FAR, 0, 1.05, _DADO.base) + _side(x, _NEAR, _FAR, 1.0, 1.1, ORANGE.light, 0.6)
-            + _side(x, _NEAR, _FAR, 0, 0.13, TEAL.shade, 0.6))
+    plaster = _WALL.base if side == _LEFT else mix(_WALL.base, _WALL.shade, 0.45)
+    courses = [_side(x, _NEAR, _FAR, 1.1 + 0.225 * row, 1.11 + 0.225 * row, _WALL.shade) for row in range(1, 11)]
+    joints = [_side(x, z, z + 0.008, 1.1 + 0.225 * row, 1.325 + 0.225 * row, _WALL.shade)
+              for row in range(10) for z in (_FAR - 0.45 * (block + 0.5 + row % 2 / 2) for block in range(11))]
+    return (_side(x, _NEAR, _FAR, 0, _CEILING, plaster) + "".join(courses + joints)
+            + "".join(_side(x, _NEAR, _FAR, *band) for band in _BANDS))
 
 
 def _end_wall():
@@ -105,14 +111,13 @@ def _end_wall():
                     for x, y, colour in ((-27, -10, WHITE), (2, -14, YELLOW.light), (28, -4, PINK.light), (-8, 15, BLUE.light)))
     poster = (_edged(box(70, 92, fill=PURPLE.light)) + place(0, -12, symbols.TROPHY, fill=YELLOW.base, scale=1.9)
               + place(0, 29, text("GO TEAM", 10, WHITE)))
-    fountain = _edged(rect(-20, -78, 40, 78, STEEL.base), path("M-27-92H27L21-74H-21Z", STEEL.light)) + line("M-8-93q6-20 16-2", BLUE.base, 3)
-    return (_front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 0, _CEILING, mix(_WALL.base, _WALL.shade, 0.9))
-            + _front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 0, 1.05, _DADO.shade)
-            + _front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 1.0, 1.1, ORANGE.light, 0.6)
-            + _front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 0, 0.13, TEAL.shade, 0.6)
+    cooler = _edged(rect(-17, -126, 34, 46, BLUE.light, 11), rect(-20, -84, 40, 84, WHITE, 3), rect(-11, -68, 22, 22, STEEL.base, 2))
+    return (_front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 0, _CEILING, _WALL.base)
+            + "".join(_front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, *band) for band in _BANDS)
+            + _front(_FAR, -_HALF_WIDTH, _HALF_WIDTH, 0, _CEILING, ORANGE.shade, 0.8, opacity=0.1)
             + _standing(0, 0, _FAR, _edged(rect(-96, -223, 192, 223, PAPER.base)), door(False), door(True),
                         place(0, -266, clock), place(-166, -170, _edged(box(104, 80, fill=WOOD.base), box(92, 68, fill=WOOD.light)), notes),
-                        place(160, -178, poster, turn=3), place(-150, 0, fountain)))
+                        place(160, -178, poster, turn=3), place(-150, 0, cooler)))
 
 
 def _lockers(side, near, count, tone, stickers):
@@ -163,6 +168,27 @@ def _bunting(z, height):
     return _standing(0, height, z, *flags, line(through(string), _EDGE, 1, opacity=0.5))
 
 
+def _clutter():
+    """What has been left on top of the lockers."""
+    ball = _edged(circle(0, -13, 13, ORANGE.light), width=1.1) + line("M-13-13H13M0-26V0M-9-22Q-2-13-9-4M9-22Q2-13 9-4", _EDGE, 0.8)
+    books = _edged(*(rect(x, -7 * (i + 1), 34, 7, colour, 1.5)
+                     for i, (x, colour) in enumerate(((-17, PURPLE.light), (-13, GREEN.light), (-19, PINK.light)))), width=1)
+    cup = place(0, -14, _edged(symbols.TROPHY, width=0.9), fill=YELLOW.base, scale=1.2)
+    return _standing(-2.2, 1.93, 3.5, ball) + _standing(-2.24, 1.93, 2.75, books) + _standing(2.2, 1.93, 2.9, cup)
+
+
+def _reflections():
+    """The lockers, mirrored in the polished floor."""
+    return blurred(2.5, *(_side(side * 2.1, 1.75, far, -0.55, 0, tone.shade, opacity=0.3)
+                          for side, far, tone in ((_LEFT, 3.9, _BLUE_LOCKER), (_RIGHT, 3.2, _RED_LOCKER))),
+                   _front(_FAR, -0.85, 0.85, -0.8, 0, RED.light, opacity=0.25))
+
+
+def _sunbeams():
+    return blurred(1.5, *(_face([(_HALF_WIDTH, 2.4, z), (_HALF_WIDTH, 1.25, z), (1.4, 0, z - 0.4), (-0.2, 0, z - 0.7)], WHITE,
+                                opacity=0.13) for z in (4.15, 4.9)))
+
+
 def _litter():
     def shadow(radius):
         return ellipse(0, 0, radius, radius / 4, INK, opacity=0.16)
@@ -173,8 +199,7 @@ def _litter():
     bin_ = (shadow(30) + _edged(circle(-6, -68, 9, WHITE), circle(8, -67, 8, PAPER.base), path("M-24-62H24L19 0H-19Z", GREEN.base),
                                 rect(-27, -67, 54, 9, GREEN.light, 3)) + line("M-10-50L-8-10M0-50V-10M10-50L8-10", GREEN.shade, 3))
     return (_standing(1.45, 0, 6.2, bin_) + _standing(0.45, 0, 5.2, sign) + _standing(-0.3, 0, 3.9, shadow(10), ball)
-            + _standing(0.12, 0, 2.5, sheet) + _standing(-1.55, 0, 2.35, place(0, 0, sheet, flip=True))
-            + _standing(1.6, 0, 2.45, shadow(10), ball))
+            + _standing(0.12, 0, 2.5, sheet) + _standing(-1.55, 0, 2.35, place(0, 0, sheet, flip=True)))
 
 
 def corridor():
@@ -185,6 +210,7 @@ def corridor():
     science = _pasted(-_HALF_WIDTH, 1.75, 6.05, _edged(box(66, 88, fill=BLUE.light), path("M-6-28H6V-10L20 22H-20L-6-10Z", WHITE)),
                       path("M-11 4H11L18 20H-18Z", GREEN.base))
     return Picture(512, 384, "".join((
-        _ceiling(), _floor(), _wall(_LEFT), _wall(_RIGHT), _end_wall(), science, _classroom_door(4.55), _window(3.95, 5.1),
+        _ceiling(), _floor(), _reflections(), _wall(_LEFT), _wall(_RIGHT), _end_wall(), science, _classroom_door(4.55), _window(3.95, 5.1),
+        _sunbeams(), _clutter(),
         _lockers(_RIGHT, 5.45, 3, _BLUE_LOCKER, {}), _lockers(_LEFT, 1.75, 6, _BLUE_LOCKER, {1: note, 2: badge, 5: heart}),
         _lockers(_RIGHT, 1.75, 4, _RED_LOCKER, {1: bolt, 2: heart, 3: note}), _bunting(5.6, 3.38), _litter())))

@@ -6,9 +6,8 @@ from palette import BLUE, INK, NAVY, ORANGE, RED, STEEL, WHITE, YELLOW, mix
 from svg import centred, circle, clip, group, inked, line, outline, path, place, polar, polygon, rect, shaded
 
 from . import materials, props, symbols
-from .icons import rays
 from .lettering import cut_letter, raised, stamped, swept, text
-from .symbols import burst
+from .symbols import burst, halftone, rays
 
 GOLD = (YELLOW.light, YELLOW.base, ORANGE.base)
 
@@ -28,12 +27,13 @@ def _ready(word, height, tone, emblem):
 
 def _go(word, height, tone, seed):
     """A loud explosion: swipe now."""
-    blast = burst(156, 62, 15, 0.74, seed)
+    blast = burst(156, 61, 18, 21, seed, 2.6)
     letters = text(word, height, tracking=1.5, slant=10)
     return centred(
         324, 134, outline(blast, 5), outline(blast, 2.6, WHITE),
-        inked(blast, tone.base, group(rays(190, tone.light, 18, opacity=0.5), transform="scale(1 0.45)"), width=0),
-        place(-1, -3, raised(letters, (WHITE, YELLOW.light, YELLOW.base), mix(tone.shade, INK, 0.3), width=3.4), turn=-4))
+        inked(blast, tone.base, group(rays(190, tone.light, 18, opacity=0.5), transform="scale(1 0.45)"),
+              halftone(156, 61, tone.shade), width=0),
+        place(-1, -2, raised(letters, (WHITE, WHITE, YELLOW.base), mix(tone.shade, INK, 0.5), width=3.6), turn=-3))
 
 
 def _arrow(tone, flip=False):
@@ -42,7 +42,7 @@ def _arrow(tone, flip=False):
 
 
 def attack():
-    return {"arrow_atk": _arrow(RED), "attack_go": _go("ATTACK!", 38, RED, 2),
+    return {"arrow_atk": _arrow(RED), "attack_go": _go("ATTACK!", 35, RED, 2),
             "attack_time": _ready("ATTACK", 22, RED, place(-1, -4, props.fist(YELLOW), scale=0.72, turn=-8))}
 
 
@@ -56,40 +56,45 @@ def defence():
 
 def counter():
     emblem = place(-1, 1, stamped(symbols.U_TURN, width=1.3), scale=1.55)
-    return {"arrow_counteratk": _arrow(ORANGE), "counterattack_go": _go("COUNTER!", 33, ORANGE, 4),
+    return {"arrow_counteratk": _arrow(ORANGE), "counterattack_go": _go("COUNTER!", 30, ORANGE, 4),
             "counterattack_time": _ready("COUNTER", 20, ORANGE, emblem)}
 
 
-def _knock_out_letter(letter, turn, *details):
-    shape = cut_letter(letter, 128)
-    solid = swept(shape, 11)
-    gloss = path("M-80-80H80V-22Q0-2-80-12Z", WHITE, opacity=0.25)
-    return centred(160, 192, place(-3, -6, outline(solid, 10), outline(solid, 7.5, WHITE),
-                                   raised(shape, GOLD, RED.shade, gloss, *details, depth=11, width=4.5, bevel=3.5), turn=turn))
+def _knock_out_letter(letter, x, turn):
+    """A letter with its full stop."""
+    gloss = path("M-80-80H80V-20Q0 0-80-10Z", WHITE, opacity=0.25)
+    pieces = ((cut_letter(letter, 108), x, 0, 9), (symbols.box(17, 17, 4), x + 68, 45, 7))
+
+    def each(paint):
+        return "".join(place(x, y - 5, paint(shape, depth), turn=turn) for shape, x, y, depth in pieces)
+
+    return centred(168, 160, each(lambda shape, depth: outline(swept(shape, depth), 8.5)),
+                   each(lambda shape, depth: outline(swept(shape, depth), 6.5, WHITE)),
+                   each(lambda shape, depth: raised(shape, GOLD, ORANGE.shade, gloss, depth=depth, width=3.8, bevel=3)))
 
 
 def _woosh(size, shards):
     """One stage of the explosion behind the letters, which stand 20 to the left of its centre."""
     dice = random.Random(11)
     splinters = []
-    for i in range(18):
-        angle = 20 * i + dice.uniform(-6, 6)
+    for i in range(16):
+        angle = 22.5 * (i + 0.5)
         near, far = shards * dice.uniform(0.68, 0.8), shards * dice.uniform(0.92, 1)
         corners = [polar(near, angle), polar(far, angle - 1.6), polar(far * 0.97, angle + 1.6)]
-        splinters.append(inked(polygon([(x * 196, y * 132) for x, y in corners]), WHITE if i % 2 else YELLOW.base, width=1.3))
-    blast = burst(192 * size, 128 * size, 14, 0.68, 6)
-    core = burst(160 * size, 102 * size, 14, 0.68, 6)
+        splinters.append(inked(polygon([(x * 196, y * 133) for x, y in corners]), WHITE if i % 2 else YELLOW.base, width=1.3))
+    blast = burst(196 * size, 122 * size, 16, 32 * size, 6, 2.6)
+    core = burst(170 * size, 100 * size, 16, 32 * size, 6, 2.6)
     stars = [place(x * shards, y * shards, props.gold_star(radius * shards), turn=x)
-             for x, y, radius in ((-158, -92, 14), (160, -84, 11), (150, 96, 15), (-166, 80, 10))]
+             for x, y, radius in ((-174, -92, 14), (176, -94, 11), (168, 104, 15), (-176, 100, 10))]
     return centred(440, 272, place(-20, 0, *splinters,
-                                   inked(blast, RED.base, group(core, fill=ORANGE.base),
-                                         clip(core, rays(220, YELLOW.base, 16, opacity=0.55)), width=3.5), *stars))
+                                   inked(blast, YELLOW.base, halftone(196, 122, ORANGE.base, 7), group(core, fill=RED.base),
+                                         clip(core, rays(220, RED.shade, 16, opacity=0.6)), width=3.5), *stars))
 
 
 def knock_out():
     return {
-        "k": _knock_out_letter("K", -6, line("M-56 18l14 4l5-8l9 6", INK, 2)),
-        "o": _knock_out_letter("O", 5, line("M24-70l-5 14l9 6l-6 13", INK, 2)),
+        "k": _knock_out_letter("K", -22, -3),
+        "o": _knock_out_letter("O", -7, 3),
         **{f"vush{stage:02}": _woosh(size, shards)
            for stage, (size, shards) in enumerate(((0.35, 0.5), (0.7, 0.8), (1, 0.95), (0.92, 1)), start=1)},
     }

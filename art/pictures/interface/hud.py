@@ -10,13 +10,13 @@ from .symbols import box
 
 # The life bar's fill ends at -53.5 when empty and at 77.5 when full.
 _LIFE_WINDOW = path("M-53.5-7H77.5V1Q77.5 10 68 10H-53.5Z")
-_ARROW = path("M-150 0L-108-29V-16H150L138 0L150 16H-108V29Z")
+_ARROW = path("M-150 0L-108-27V-16H150L138 0L150 16H-108V27Z")
 
 
 def _life_bar():
     case = path("M-80-11H78Q82-11 82-7V2Q82 14 69 14H-80Z")
-    return centred(176, 32, shaded(case, STEEL, line("M-80-10H80", WHITE, 1.6), depth=(0, 1.8)),
-                   inked(_LIFE_WINDOW, mix(RED.shade, INK, 0.5), width=1.3))
+    return centred(176, 32, shaded(case, STEEL._replace(base=WHITE, shade=STEEL.base), depth=(0, 1.6)),
+                   inked(_LIFE_WINDOW, mix(RED.shade, INK, 0.6), rect(-60, -7, 140, 4, INK, opacity=0.6), width=1.5))
 
 
 def life_mask():
@@ -37,12 +37,12 @@ def _power_bar():
 
 
 def _marker():
-    pointer = path("M-23-8L-11-2H11L23-8V8L11 2H-11L-23 8Z")
-    return centred(52, 22, shaded(pointer, YELLOW._replace(base=WHITE, shade=YELLOW.base), depth=(0, 1.6)))
+    pointer = shaded(path("M-23-8H-18L-8 0L-18 8H-23Z"), YELLOW, line("M-21-6H-18", WHITE, 1.5), depth=(0, 2.5))
+    return centred(52, 22, inked(box(30, 3), WHITE, width=1.8), pointer, place(0, 0, pointer, flip=True))
 
 
 def _swipe_word(direction):
-    return place(-6 * direction, 0, text("SWIPE", 17, tracking=2, slant=10 * direction))
+    return place(-6 * direction, 0, text("SWIPE", 17, tracking=2, slant=10))
 
 
 def _arrow(direction):

@@ -1,17 +1,11 @@
 """The pictures on the cards, the power-up lamps and the achievement badges."""
 
 from palette import BLUE, BOARD, CHALK, GREEN, NAVY, ORANGE, PAPER, PINK, PURPLE, RED, STEEL, TEAL, WHITE, YELLOW, mix
-from svg import centred, circle, clip, element, filtered, inked, path, place, polar, polygon, shaded
+from svg import centred, circle, clip, element, filtered, inked, path, place, shaded
 
 from . import buttons, materials, props, symbols
 from .lettering import stamped, text
-from .symbols import box
-
-
-def rays(radius, colour, count=12, **attributes):
-    step = 360 / count
-    return "".join(polygon([(0, 0), polar(radius, step * i), polar(radius, step * (i + 0.5))], colour, **attributes)
-                   for i in range(count))
+from .symbols import box, rays
 
 
 def _halo(radius, tone):
@@ -62,7 +56,7 @@ def power_up_lamps():
     frames = {}
     for name, prop in (("coffee_mug", place(-1, 1, props.coffee(), scale=0.44)),
                        ("energy_drink", place(0, 0, props.energy_drink(), scale=0.46))):
-        frames[f"icon_{name}_on"] = centred(56, 56, inked(disc, YELLOW.base, rays(30, YELLOW.light)), prop,
+        frames[f"icon_{name}_on"] = centred(56, 56, inked(disc, ORANGE.base, rays(30, YELLOW.base)), prop,
                                             props.twinkles((19, -18, 6)))
         frames[f"icon_{name}_off"] = centred(
             56, 56, circle(0, 0, 23, BOARD.shade, stroke=CHALK, stroke_width=1.3, stroke_opacity=0.55, stroke_dasharray="5 4.030"),

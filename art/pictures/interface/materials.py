@@ -94,10 +94,10 @@ def blackboard():
     for _ in range(46):
         x, y, length = dice.uniform(0, period), dice.uniform(0, period), dice.uniform(18, 44)
         wipes.append(line(f"M{x:.1f} {y:.1f}q{length / 2:.1f} {-length * dice.uniform(0.2, 0.4):.1f} "
-                          f"{length:.1f} {-length * 0.35:.1f}", CHALK, dice.uniform(0.6, 7), opacity=0.011))
+                          f"{length:.1f} {-length * 0.35:.1f}", CHALK, dice.uniform(0.6, 7), opacity=0.016))
     for _ in range(170):
         specks.append(circle(dice.uniform(0, period), dice.uniform(0, period), dice.uniform(0.2, 0.5), CHALK,
-                             opacity=dice.uniform(0.03, 0.1)))
+                             opacity=dice.uniform(0.04, 0.15)))
     squares = "".join(line(f"M{at} 0v{period}M0 {at}h{period}", CHALK, 0.7, opacity=0.035, stroke_linecap="butt")
                       for at in (period / 6, period / 2, period * 5 / 6))
     dust = "".join(wipes + specks) + squares
@@ -108,7 +108,7 @@ def blackboard():
 def chalked(*parts, **attributes):
     """The parts, with the broken coverage of chalk."""
     roughen = (element("feTurbulence", type="fractalNoise", baseFrequency=0.9, numOctaves=2, seed=4)
-               + element("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 3.4 -0.95")
+               + element("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 3.4 -0.8")
                + element("feComposite", operator="in", **{"in": "SourceGraphic"}))
     return filtered(roughen, *parts, **attributes)
 
@@ -182,7 +182,7 @@ def life_panel():
 
 
 def next_opponent_note():
-    note = path("M-64-72H76V72Q40 80 6 77Q-30 80-66 74Z")
-    return centred(172, 184, place(0, 2, dropped(note, 2.6, 4),
+    note = path("M-63-73H75L73 72Q40 80 6 77Q-30 80-62 74Z")
+    return centred(172, 184, place(-2, 2, dropped(note, 2.6, 4),
                                    shaded(note, PAPER, ruled(170, -30, 70, 20), width=2.6, depth=(3, 4))),
-                   place(6, -73, tape(0, 0, -4), scale=1.3))
+                   place(6, -77, tape(0, 0, -4), scale=1.3))

@@ -97,12 +97,13 @@ def first_aid_kit():
 
 
 def no_adverts():
-    screen = inked(box(56, 40, 6), BLUE.light, path("M-28 8L0-20H14L-28 20Z", WHITE, opacity=0.45), width=FINE)
-    television = (line("M-12-37L0-25L13-39", INK, _LINE) + shaded(box(70, 54, 9), NAVY, width=_LINE) + screen
-                  + stamped(text("ADS", 17, tracking=0.5), YELLOW.base))
-    ban = path("M-47 0a47 47 0 1 0 94 0a47 47 0 1 0-94 0ZM-39 0a39 39 0 1 1 78 0a39 39 0 1 1-78 0Z") + path("M-32-28L-28-32L32 28L28 32Z")
-    return (circle(0, 0, 42, WHITE) + place(0, 3, television, scale=0.95)
-            + shaded(ban, RED, shine("M-40-15A43 43 0 0 1-33-27", 2), depth=(1, 1.6)))
+    screen = inked(rect(-37, -22, 60, 46, radius=9), BLUE.light, path("M-37 8L-7-22H7L-37 22Z", WHITE, opacity=0.5))
+    aerial = line("M-20-43L-4-30L10-45", INK, _LINE) + inked(circle(-20, -43, 2) + circle(10, -45, 2), STEEL.light, width=FINE)
+    knobs = "".join(inked(circle(33, y, 3.5), PAPER.base, width=FINE) for y in (-14, -2))
+    television = (aerial + line("M-28 30L-32 39M28 30L32 39", INK, 5) + shaded(box(88, 62, 11), ORANGE, width=_LINE, depth=(3, 4))
+                  + screen + knobs + place(-7, 0, stamped(text("ADS", 17, tracking=0.5))))
+    ban = shaded(circle(0, 0, 20), RED, width=_LINE) + place(0, 0, stamped(symbols.CROSS, width=1), scale=1.35)
+    return place(-5, 0, television, turn=-6) + place(34, 27, ban)
 
 
 def game_pad():
@@ -119,12 +120,6 @@ def pencil(length, tone=YELLOW):
                  rect(-end, -6, 10, 12, PINK.base), inked(rect(10 - end, -7, 6, 14), STEEL.light, width=1),
                  inked(path(f"M{end - 18}-7l2 3.5l-2 3.5l2 3.5l-2 3.5H{end}V-7Z"), SKIN.light, width=1),
                  rect(end - 6, -6, 6, 12, INK))
-
-
-def ruler(length):
-    ticks = "".join(line(f"M{x} -8v{4 if i % 2 else 7}", BROWN.shade, 1)
-                    for i, x in enumerate(range(6 - length // 2, length // 2 - 2, 5)))
-    return shaded(box(length, 16, 2), Tone(WOOD.light, WOOD.base, WHITE), ticks, depth=(0, 3))
 
 
 def fist(sleeve=RED):
@@ -181,12 +176,12 @@ def stern_book():
 def scholar_skull():
     flames = "".join(place(x, y, inked(symbols.FLAME, RED.base, place(0, 5, symbols.FLAME, fill=ORANGE.base, scale=0.78),
                                        place(0, 8, symbols.FLAME, fill=YELLOW.base, scale=0.5), width=1.1),
-                           scale=2.1, turn=x * 0.6, flip=x > 0) for x, y in ((-29, -10), (29, -10)))
+                           scale=2.2, turn=x * 0.35, flip=x > 0) for x, y in ((-31, 4), (31, 4)))
     skull = path("M-28-8Q-28-30 0-30Q28-30 28-8V6Q28 17 17 19V30Q17 35 12 35H-12Q-17 35-17 30V19Q-28 17-28 6Z")
     socket = path("M-22-6L-4 1Q-4 12-13 12Q-23 12-22-6Z", INK) + circle(-12, 5, 3, RED.light)
     cap = (shaded(path("M-25-28H25V-14Q0-22-25-14Z"), NAVY) + shaded(path("M0-46L44-33L0-22L-44-33Z"), NAVY, depth=(0, 2.5))
            + line("M0-35L31-29V-19", YELLOW.base, 2) + inked(path("M29-20H33L35-8H27Z"), YELLOW.base, width=1.2))
-    return (flames + place(0, 16, pencil(112), turn=22) + place(0, 16, pencil(112), turn=-22, flip=True)
+    return (flames
             + shaded(skull, _CHINA, socket, place(0, 0, socket, flip=True), path("M0 12L4.5 20H-4.5Z", INK),
                      line("M-8.5 27V36M0 27V36M8.5 27V36", INK, 1.7), width=_LINE, depth=(4, 3))
             + place(0, 2, cap, turn=-5))

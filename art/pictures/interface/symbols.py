@@ -1,23 +1,54 @@
 """Plain shapes round the origin, to be painted by their users. The pictograms are about 28 units across."""
 
+import bisect
+import itertools
+import math
 import random
 
-from svg import circle, path, polar, polygon, rect, through
+from svg import circle, group, path, polar, polygon, rect, through
 
 
 def box(width, height, radius=0, fill=None, **attributes):
     return rect(-width / 2, -height / 2, width, height, fill, radius, **attributes)
 
 
-def burst(radius_x, radius_y, spikes, inner=0.72, seed=1):
-    """An uneven comic-book explosion."""
+def burst(radius_x, radius_y, spikes, depth, seed=1, fullness=2):
+    """A comic-book explosion with uneven spikes `depth` long. A `fullness` above 2 fills the corners out."""
     dice = random.Random(seed)
-    points = []
-    for i in range(2 * spikes):
-        reach = inner * dice.uniform(0.92, 1.04) if i % 2 else dice.uniform(0.86, 1)
-        x, y = polar(reach, 180 * (i + dice.uniform(-0.2, 0.2)) / spikes)
-        points.append((x * radius_x, y * radius_y))
-    return polygon(points)
+    oval = []
+    for degrees in range(361):
+        x, y = polar(1, degrees)
+        reach = (abs(x) ** fullness + abs(y) ** fullness) ** (-1 / fullness)
+        oval.append((x * reach, y * reach))
+    # Spikes are spaced evenly along the rim, not by angle, so that a flat burst is as jagged on top as at its ends.
+    distances = [0, *itertools.accumulate(math.hypot((x1 - x0) * radius_x, (y1 - y0) * radius_y)
+                                          for (x0, y0), (x1, y1) in itertools.pairwise(oval))]
+
+    def at(step, sunk):
+        x, y = oval[bisect.bisect_left(distances, step / spikes % 1 * distances[-1])]
+        return f"{x * (radius_x - sunk * depth * (radius_x / radius_y) ** 0.5):.2f} {y * (radius_y - sunk * depth):.2f}"
+
+    tips = [at(i + dice.uniform(-0.15, 0.15), dice.uniform(0, 0.4)) for i in range(spikes)]
+    flanks = "".join(f"Q{at(i + 0.2, 0.8)} {at(i + 0.5, 1)}Q{at(i + 0.8, 0.8)} {tips[(i + 1) % spikes]}" for i in range(spikes))
+    return path(f"M{tips[0]}{flanks}Z")
+
+
+def rays(radius, colour, count=12, **attributes):
+    step = 360 / count
+    return "".join(polygon([(0, 0), polar(radius, step * i), polar(radius, step * (i + 0.5))], colour, **attributes)
+                   for i in range(count))
+
+
+def halftone(radius_x, radius_y, colour, pitch=6):
+    """Printer's dots that swell towards the rim of an ellipse."""
+    dots = []
+    for row in range(-radius_y // pitch * 2, radius_y // pitch * 2 + 1):
+        for column in range(-radius_x // pitch, radius_x // pitch + 1):
+            x, y = (column + row % 2 / 2) * pitch, row * pitch / 2
+            swell = min(math.hypot(x / radius_x, y / radius_y) - 0.55, 0.45)
+            if swell > 0.05:
+                dots.append(circle(x, y, swell * pitch * 0.7))
+    return group(*dots, fill=colour)
 
 
 def sparkle(size, fill=None):
