@@ -53,7 +53,7 @@ def hud_thumb(tag):
 
 
 def endgame_portrait(name):
-    window = svg.rect(-27, -27, 54, 54, radius=6)
+    window = svg.rect(-25, -25, 50, 50, radius=6)
     return svg.centred(
-        66, 66, svg.inked(svg.rect(-30.5, -30.5, 61, 61, radius=9), WHITE), svg.outline(window, 0.9),
-        svg.clip(window, _backdrop(_BY_NAME[name], 0, 0), svg.place(1, -1, bust(_BY_NAME[name]), scale=0.49)))
+        60, 60, svg.inked(svg.rect(-27.5, -27.5, 55, 55, radius=9), WHITE), svg.outline(window, 0.9),
+        svg.clip(window, _backdrop(_BY_NAME[name], 0, 0), svg.place(1, -1, bust(_BY_NAME[name]), scale=0.46)))

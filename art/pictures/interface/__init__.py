@@ -14,7 +14,10 @@ _FILL = {"0-fill": Picture(1, 1, rect(0, 0, 1, 1, WHITE))}
 
 def _general():
     return {
-        **_FILL, **materials.screen_frame(), **materials.box_frame(), **buttons.general(),
+        **_FILL,
+        **materials.screen_frame(),
+        **materials.box_frame(),
+        **buttons.general(),
         "bg": materials.blackboard(),
         "header_bg": materials.header(),
         "holder_bg_amount": materials.amount_plate(),

@@ -15,8 +15,12 @@ _ARROW = path("M-150 0L-108-27V-16H150L138 0L150 16H-108V27Z")
 
 def _life_bar():
     case = path("M-80-11H78Q82-11 82-7V2Q82 14 69 14H-80Z")
-    return centred(176, 32, shaded(case, STEEL._replace(base=WHITE, shade=STEEL.base), depth=(0, 1.6)),
-                   inked(_LIFE_WINDOW, mix(RED.shade, INK, 0.6), rect(-60, -7, 140, 4, INK, opacity=0.6), width=1.5))
+    return centred(
+        176,
+        32,
+        shaded(case, STEEL._replace(base=WHITE, shade=STEEL.base), depth=(0, 1.6)),
+        inked(_LIFE_WINDOW, mix(RED.shade, INK, 0.6), rect(-60, -7, 140, 4, INK, opacity=0.6), width=1.5),
+    )
 
 
 def life_mask():
@@ -31,9 +35,21 @@ def _power_bar():
     well = path("M-10.5-77Q-10.5-81.5-6-81.5H6Q10.5-81.5 10.5-77L6.7 78Q6.7 81.5 3 81.5H-3Q-6.7 81.5-6.7 78Z")
     steps = "".join(line(f"M-12 {y}h24", INK, 0.9, opacity=0.45) for y in range(-28, 80, 12))
     stars = "".join(place(0, y, props.gold_star(size)) for y, size in ((-69, 8.5), (-52, 6.5)))
-    return centred(34, 176, shaded(tube, STEEL._replace(base=WHITE, shade=STEEL.base), width=2.4, depth=(1.5, 1)),
-                   inked(well, RED.base, gradient(rect(-12, -40, 24, 124), ORANGE.base, YELLOW.base, GREEN.base, BLUE.base),
-                         steps, line("M-7.5-76L-4 76", WHITE, 2, opacity=0.45), line("M-12-40h24", INK, 2), width=1.2), stars)
+    return centred(
+        34,
+        176,
+        shaded(tube, STEEL._replace(base=WHITE, shade=STEEL.base), width=2.4, depth=(1.5, 1)),
+        inked(
+            well,
+            RED.base,
+            gradient(rect(-12, -40, 24, 124), ORANGE.base, YELLOW.base, GREEN.base, BLUE.base),
+            steps,
+            line("M-7.5-76L-4 76", WHITE, 2, opacity=0.45),
+            line("M-12-40h24", INK, 2),
+            width=1.2,
+        ),
+        stars,
+    )
 
 
 def _marker():
@@ -52,8 +68,16 @@ def _arrow(direction):
 def _reaction_bar(direction):
     """An arrow to the left (-1) or to the right (1)."""
     arrow = _arrow(direction)
-    return centred(320, 76, materials.dropped(arrow, 6, 2), outline(arrow, 6), outline(arrow, 3.8, WHITE), outline(arrow, 1.4),
-                   group(arrow, fill=mix(NAVY.shade, INK, 0.3)), stamped(_swipe_word(direction), drop=0))
+    return centred(
+        320,
+        76,
+        materials.dropped(arrow, 6, 2),
+        outline(arrow, 6),
+        outline(arrow, 3.8, WHITE),
+        outline(arrow, 1.4),
+        group(arrow, fill=mix(NAVY.shade, INK, 0.3)),
+        stamped(_swipe_word(direction), drop=0),
+    )
 
 
 def reaction_mask(direction):
@@ -64,8 +88,12 @@ def reaction_mask(direction):
 
 def _tap():
     bubble = path("M-17-19H17Q25-19 25-11V2Q25 10 17 10H8L0 20L-8 10H-17Q-25 10-25 2V-11Q-25-19-17-19Z")
-    return centred(58, 48, shaded(bubble, RED, line("M-19-16H12", RED.light, 2), width=2.2, depth=(0, 2.5)),
-                   place(0, -5, stamped(text("TAP!", 13))))
+    return centred(
+        58,
+        48,
+        shaded(bubble, RED, line("M-19-16H12", RED.light, 2), width=2.2, depth=(0, 2.5)),
+        place(0, -5, stamped(text("TAP!", 13))),
+    )
 
 
 def frames():

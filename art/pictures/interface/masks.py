@@ -3,7 +3,7 @@
 import random
 
 from palette import WHITE
-from svg import centred, gradient, place, polygon, rect
+from svg import centred, gradient, group, polygon, rect
 
 from .symbols import box
 
@@ -18,11 +18,17 @@ def mask(width, height, *windows):
 
 def _band(height, top, bottom, fade=8):
     """A window right across the screen, with soft upper and lower edges."""
+
     def strip(y, depth):
         return rect(-_SCREEN_WIDTH / 2, y, _SCREEN_WIDTH, depth)
-    return mask(_SCREEN_WIDTH, height, gradient(strip(top, fade), HIDDEN, WHITE),
-                place(0, 0, strip(top + fade, bottom - top - 2 * fade), fill=WHITE),
-                gradient(strip(bottom - fade, fade), WHITE, HIDDEN))
+
+    return mask(
+        _SCREEN_WIDTH,
+        height,
+        gradient(strip(top, fade), HIDDEN, WHITE),
+        group(strip(top + fade, bottom - top - 2 * fade), fill=WHITE),
+        gradient(strip(bottom - fade, fade), WHITE, HIDDEN),
+    )
 
 
 def carousel():
@@ -55,4 +61,5 @@ def critical_slash():
             swell = 1 - (abs(x) / 330) ** 1.6
             points += [(x * 0.92, side * 85 * swell), (x * 1.08 + 14, side * dice.uniform(130, 200) * swell)]
         return points
+
     return mask(640, 400, polygon([(-320, 0), *edge(-1), (320, 0), *reversed(edge(1))], WHITE))

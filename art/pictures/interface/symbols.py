@@ -21,22 +21,31 @@ def burst(radius_x, radius_y, spikes, depth, seed=1, fullness=2):
         reach = (abs(x) ** fullness + abs(y) ** fullness) ** (-1 / fullness)
         oval.append((x * reach, y * reach))
     # Spikes are spaced evenly along the rim, not by angle, so that a flat burst is as jagged on top as at its ends.
-    distances = [0, *itertools.accumulate(math.hypot((x1 - x0) * radius_x, (y1 - y0) * radius_y)
-                                          for (x0, y0), (x1, y1) in itertools.pairwise(oval))]
+    distances = [
+        0,
+        *itertools.accumulate(
+            math.hypot((x1 - x0) * radius_x, (y1 - y0) * radius_y) for (x0, y0), (x1, y1) in itertools.pairwise(oval)
+        ),
+    ]
 
     def at(step, sunk):
         x, y = oval[bisect.bisect_left(distances, step / spikes % 1 * distances[-1])]
-        return f"{x * (radius_x - sunk * depth * (radius_x / radius_y) ** 0.5):.2f} {y * (radius_y - sunk * depth):.2f}"
+        stretch = math.sqrt(radius_x / radius_y)
+        return f"{x * (radius_x - sunk * depth * stretch):.2f} {y * (radius_y - sunk * depth):.2f}"
 
     tips = [at(i + dice.uniform(-0.15, 0.15), dice.uniform(0, 0.4)) for i in range(spikes)]
-    flanks = "".join(f"Q{at(i + 0.2, 0.8)} {at(i + 0.5, 1)}Q{at(i + 0.8, 0.8)} {tips[(i + 1) % spikes]}" for i in range(spikes))
+    flanks = "".join(
+        f"Q{at(i + 0.2, 0.8)} {at(i + 0.5, 1)}Q{at(i + 0.8, 0.8)} {tips[(i + 1) % spikes]}" for i in range(spikes)
+    )
     return path(f"M{tips[0]}{flanks}Z")
 
 
 def rays(radius, colour, count=12, **attributes):
     step = 360 / count
-    return "".join(polygon([(0, 0), polar(radius, step * i), polar(radius, step * (i + 0.5))], colour, **attributes)
-                   for i in range(count))
+    return "".join(
+        polygon([(0, 0), polar(radius, step * i), polar(radius, step * (i + 0.5))], colour, **attributes)
+        for i in range(count)
+    )
 
 
 def halftone(radius_x, radius_y, colour, pitch=6):
@@ -53,8 +62,11 @@ def halftone(radius_x, radius_y, colour, pitch=6):
 
 def sparkle(size, fill=None):
     near = size * 0.14
-    return path(f"M0 {-size}Q{near} {-near} {size} 0Q{near} {near} 0 {size}Q{-near} {near} {-size} 0"
-                f"Q{-near} {-near} 0 {-size}Z", fill)
+    return path(
+        f"M0 {-size}Q{near} {-near} {size} 0Q{near} {near} 0 {size}Q{-near} {near} {-size} 0"
+        f"Q{-near} {-near} 0 {-size}Z",
+        fill,
+    )
 
 
 def plus(size, thickness, fill=None):
@@ -62,16 +74,25 @@ def plus(size, thickness, fill=None):
 
 
 def _gear():
-    rim = [polar(radius, 45 * tooth + turn)
-           for tooth in range(8) for radius, turn in ((10, -15), (13.5, -9), (13.5, 9), (10, 15))]
+    rim = [
+        polar(radius, 45 * tooth + turn)
+        for tooth in range(8)
+        for radius, turn in ((10, -15), (13.5, -9), (13.5, 9), (10, 15))
+    ]
     return path(through(rim) + "ZM-5 0a5 5 0 0 0 10 0a5 5 0 0 0-10 0Z")
 
 
 GEAR = _gear()
-SHARE = (circle(-8.5, 0, 4.8) + circle(6.5, -8.5, 4.8) + circle(6.5, 8.5, 4.8)
-         + path("M-11.5 0L6-10L7.5-7.2L-5.3 0L7.5 7.2L6 10Z"))
-TROPHY = path("M-8-12H8V-10H14Q14 1 5 2.5L2.5 4V8H7V12H-7V8H-2.5V4L-5 2.5Q-14 1-14-10H-8Z"
-              "M-8-7H-11Q-10.5-2.5-7-1ZM8-7L7-1Q10.5-2.5 11-7Z")
+SHARE = (
+    circle(-8.5, 0, 4.8)
+    + circle(6.5, -8.5, 4.8)
+    + circle(6.5, 8.5, 4.8)
+    + path("M-11.5 0L6-10L7.5-7.2L-5.3 0L7.5 7.2L6 10Z")
+)
+TROPHY = path(
+    "M-8-12H8V-10H14Q14 1 5 2.5L2.5 4V8H7V12H-7V8H-2.5V4L-5 2.5Q-14 1-14-10H-8Z"
+    "M-8-7H-11Q-10.5-2.5-7-1ZM8-7L7-1Q10.5-2.5 11-7Z"
+)
 PAUSE = rect(-7.5, -8, 5.5, 16, radius=1.5) + rect(2, -8, 5.5, 16, radius=1.5)
 PLAY = path("M-8-10Q-8-14.5-4-12.2L12.5-2.4Q16 0 12.5 2.4L-4 12.2Q-8 14.5-8 10Z")
 TICK = path("M-13 0L-8-5L-3 1Q4-9 12-14L16-8Q5 0-2 12Z")
