@@ -17,8 +17,8 @@ AQUA = "#3fd2e6"
 
 
 class Cheerleader(Character):
-    face = Face(SKIN, "#1fae8a", "#9a5a1c", ((-1, 3, 10.5, 12), (26, 2, 7.6, 11)), (14, 27),
-                mouth_scale=0.74, brow_weight=2.4, brow_gap=3.5, lid_colour="#e892c0", lips="#f0527f", lashes=True)
+    face = Face(SKIN, "#1fae8a", "#9a5a1c", ((-1, 3, 10.5, 12), (26, 2, 7.6, 11)), (14, 26.5),
+                mouth_scale=0.8, brow_weight=2.4, brow_gap=3.5, lid_colour="#e892c0", lips="#f0527f", lashes=True)
     leg_length = 84
     torso_length = 52
     arm_length = 54
@@ -27,21 +27,24 @@ class Cheerleader(Character):
     arm_widths = (12, 11.5, 9, 11, 8)
     leg_widths = (21, 19, 13, 15.5, 9)
     head_offset = (4, -39)
-    head_scale = 0.98
+    head_scale = 1.02
     shoe_scale = 0.88
     portrait = dict(lead_arm=Arm(75, -20), rear_arm=Arm(110, 80))
     poses = {
         "idle": poses.IDLE.but(
             expression="eager", hips=(-0.1, 0.94), lean=7, curl=-20, head=5,
-            rear_arm=Arm(172, 112), lead_arm=Arm(28, -38, reach=1.1),
-            rear_leg=Leg(-0.34, toe=-0.72, knee=-1), lead_leg=Leg(0.4)),
+            rear_arm=Arm(172, 112), lead_arm=Arm(34, -26, reach=1.15),
+            rear_leg=Leg(-0.34, toe=-0.72, knee=-1), lead_leg=Leg(0.4),
+            from_behind=dict(lead_arm=Arm(48, -5, reach=1.1), rear_arm=Arm(160, 108))),
         "attack": poses.ATTACK.but(hips=(-0.1, 0.76), rear_arm=Arm(200, 165), rear_leg=Leg(-1.0, 0.46, 85),
-                                   lead_arm=Arm(-2, -5, reach=1.25, size=1.3, behind=True), lead_leg=Leg(0.26), sway=42),
-        "hit": poses.HIT.but(rear_arm=Arm(165, 120), lead_arm=Arm(20, -15, behind=True)),
+                                   lead_arm=Arm(-2, -5, reach=1.25, size=1.3, behind=True), lead_leg=Leg(0.26),
+                                   sway=42),
+        "hit": poses.HIT.but(rear_arm=Arm(165, 120), lead_arm=Arm(35, 12, behind=True)),
         "crit": poses.CRIT.but(rear_arm=Arm(125, 105), lead_leg=Leg(1.08, 0.72, -40), sway=8),
-        "dodge": poses.DODGE.but(hips=(0.06, 0.95), lean=-25, curl=-26, rear_leg=Leg(-0.12, toe=0.8),
-                                 lead_leg=Leg(0.42, 0.42, 48), rear_arm=Arm(135, 100), lead_arm=Arm(-12, -42), sway=4),
-        "faint": poses.FAINT,
+        "dodge": poses.DODGE.but(hips=(0.14, 0.94), lean=-32, curl=-30, head=-22, rear_leg=Leg(-0.08, toe=0.8),
+                                 lead_leg=Leg(0.5, 0.42, 48), rear_arm=Arm(135, 100), lead_arm=Arm(-12, -42), sway=4),
+        "faint": poses.FAINT.but(rear_arm=Arm(150, 150), lead_arm=Arm(-25, -15),
+                                 rear_leg=Leg(0.72, 0.02, -30), lead_leg=Leg(1.05, 0.36, -58), sway=34),
     }
 
     def draw_hair_behind(self):

@@ -25,7 +25,8 @@ def speed_lines(pen, *lines):
 
 def smear(pen, centre, radius, start, end, width):
     """The crescent that a swung weapon leaves behind it."""
-    with pen.inside(pen.patch(ribbon(arc(centre, radius, start, end), (0.3, width * 0.5, width), False), WHITE, line=1.2)):
+    with pen.inside(pen.patch(ribbon(arc(centre, radius, start, end), (0.3, width * 0.5, width), False), WHITE,
+                              line=1.2)):
         pen.stroke(arc(centre, radius - width * 0.34, start + 15, end), width * 0.4, WATER, taper=(0.1, 0.6, 1))
     streak(pen, arc(centre, radius + width * 0.5 + 5, start + 22, end - 10), 3)
 

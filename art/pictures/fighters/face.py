@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from palette import INK
 
 from .colours import BLUSH, MOUTH, TONGUE, WHITE
-from .curves import oval, ribbon, spline
+from .curves import box, oval, ribbon, spline
 
 
 @dataclass(frozen=True)
@@ -183,6 +183,9 @@ class Face:
                 height = 6.5 if expression.eyes == "open" else 10
                 with pen.inside(pen.patch(oval(3, 0, 6, height), WHITE, line=1.4)):
                     pen.patch(oval(5, 0.5, 3, height * 0.55 if expression.eyes == "open" else 2), INK)
+                    lid, slope = expression.lids[0]
+                    with pen.at((2, -height * lid), slope):
+                        pen.patch(box(-12, -12, 12, 0), self.lid_colour or self.skin, line=1.8)
             else:
                 pen.stroke("-4,-4 5,2", 2.8)
                 pen.stroke("-4,5 5,-1", 2.8)
@@ -191,8 +194,8 @@ class Face:
             else:
                 pen.stroke("-2,23 1,26 8,27", 2)
             lift, slope = expression.brows[0]
-            with pen.at((1, -11 - lift * 0.5), slope):
-                pen.band("-6,0 8,0", self.brow_weight * 0.8, self.brow_colour, line=1)
+            with pen.at((2, -10.5 - lift * 0.3), slope):
+                pen.band("-4,0 8,0", self.brow_weight * 0.65, self.brow_colour, line=1)
 
 
 def blush(pen, *cheeks):

@@ -31,12 +31,12 @@ def limp(pen, skin):
 
 
 def pointing(pen, skin):
-    curled = [oval(x, y, 5.2, 3.6) for x, y in ((18.5, -1), (18, 4), (16, 8.3))]
-    pen.shape(["-2,-5 4,-8 13,-9 19,-6 18,8 11,11 4,9 -2,5", _finger("14,-6 24,-7 35,-7")] + curled,
-              skin, depth=2.5, gap=WRIST)
-    for x, y in ((22, -3.9), (22.5, 1.7), (21, 6.4)):
-        pen.stroke(f"{x},{y} {x - 8},{y}", 1.4, taper=(1, 1, 0.4))
-    pen.shape(_finger("4,-5 10,-6.5 13.5,-1"), skin, depth=1.5, line=1.3, gap=oval(2, -3.5, 6.5, 6))
+    curled = [oval(x, y, 5.4, 3.7) for x, y in ((18.5, -0.5), (18, 5), (16, 10))]
+    outstretched = [_finger("14,-6 24,-7.5 34,-8"), _finger("4,-4 8,-11 12,-17")]
+    pen.shape(["-2,-5 4,-8 13,-9 19,-6 18,9 11,13 4,10 -2,5"] + curled + outstretched, skin, depth=2.5, gap=WRIST)
+    for x, y in ((22, -3.9), (22.5, 2.3), (21, 7.8)):
+        pen.stroke(f"{x},{y} {x - 9},{y}", 1.5, taper=(1, 1, 0.5))
+    pen.stroke("13,-4 11.5,3 12.5,11", 1.3)
 
 
 SHAPES = {"fist": fist, "grip": fist, "open": splayed, "limp": limp, "point": pointing}

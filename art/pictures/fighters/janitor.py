@@ -1,7 +1,7 @@
 """The Janitor: cap, overalls and mop. He has seen it all, and is only ever seen from the chest up."""
 
 from . import poses
-from .colours import GOLD, STEEL, WHITE
+from .colours import GOLD, RED, STEEL, WHITE
 from .curves import box, oval
 from .face import Face
 from .rig import Arm, Character
@@ -20,14 +20,10 @@ class Janitor(Character):
     poses = {"idle": poses.IDLE.but(expression="weary", lean=0, curl=4, head=-3,
                                     rear_arm=Arm(105, 80), lead_arm=Arm(70, 80))}
 
-    def draw_hair_behind(self):
-        pen = self.pen
-        with pen.at((-45, -4), -10):
-            pen.shape(box(-3, -10, 3, 120), "#d9a05b", 2)
-            mop = pen.shape("0,-32 13,-27 18,-8 19,16! 12,11! 8,22! 2,14! -4,24! -9,13! -17,19! -18,-6 -13,-27", "#efe8d2", 4)
-            with pen.inside(mop):
-                for x in (-9, -2, 5, 12):
-                    pen.stroke(f"{x * .3},-26 {x * .9},-10 {x},13", 1.3, "#9c8f72")
+    def draw(self):
+        super().draw()
+        with self.pen.at(self.head_centre + (-42, 20), -4):
+            mop(self.pen)
 
     def draw_head(self):
         pen, face = self.pen, self.face
@@ -65,3 +61,10 @@ class Janitor(Character):
 
     def draw_legs(self):
         self.draw_trousers(DENIM, oval(0, -3, 24, 14))
+
+
+def mop(pen):
+    pen.shape(box(-3, 0, 3, 120), "#d9a05b", 2)
+    for x, length in ((-14, 16), (14, 15), (-10, 22), (10, 21), (-5, 19), (5, 24), (0, 21)):
+        pen.wire(f"{x * 0.3},-20 {x * 0.85},-10 {x * 0.9},{length - 12} {x * 1.15},{length}", 3.6, "#f6f1de", 1)
+    pen.shape("-7,-26! 7,-26! 10,-16! -10,-16!", RED, 2)

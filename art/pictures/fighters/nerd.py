@@ -9,6 +9,7 @@ from .rig import Arm, Character
 SKIN = "#ffd6b0"
 HAIR = "#ee7726"
 HAIR_SHINE = "#ffb055"
+HAIR_UNDER = "#d65f1e"
 HAIR_LINE = "#a8431a"
 SHIRT = "#f4fbf4"
 CHECKS = "#a9dcd4"
@@ -35,11 +36,12 @@ class Nerd(Character):
     poses = {
         "idle": poses.IDLE.but(
             expression="eager", curl=18, lead_arm=Arm(50, -12, "grip", -12), rear_arm=Arm(138, -8),
-            from_behind=dict(rear_arm=Arm(142, 82))),
+            from_behind=dict(rear_arm=Arm(150, 45), lead_arm=Arm(58, 8, "grip", -18))),
         "attack": poses.ATTACK.but(lead_arm=Arm(8, -4, "grip", 16, size=1.2, behind=True)),
         "hit": poses.HIT.but(lead_arm=Arm(38, 18, "grip", 20, behind=True)),
         "crit": poses.CRIT,
-        "dodge": poses.DODGE.but(lead_arm=Arm(10, -55, "point", -22), rear_arm=Arm(115, 35, "grip", 28)),
+        "dodge": poses.DODGE.but(lead_arm=Arm(10, -55, "point", -22), rear_arm=Arm(110, 10, "grip", 25),
+                                 from_behind=dict(rear_arm=Arm(135, 120, "grip", -5, thumb=-1, size=0.9))),
         "faint": poses.FAINT,
     }
 
@@ -79,11 +81,14 @@ class Nerd(Character):
             self.face.draw_glimpse(pen, self.expression, 32)
         pen.patch(oval(44, -2, 6.5, 17), GLASS, opacity=0.75)
         self._rim(44, -2, 6.5, 17)
-        self._hair("19,4! 12,-2! 3,9 -1,25! -7,22! -12,30! -19,24! -27,27! -30,20! -40,6 -44,-12 -52,-17! -44,-26 "
-                   "-48,-38! -35,-40 -20,-52 2,-55 22,-53 39,-60! 37,-48! 53,-47! 45,-36 47,-24! 35,-26 28,-19! 22,-12")
-        for strand in ("-20,-36 -30,-27 -34,-14", "-16,-33 -20,-22 -19,-10", "-11,-35 0,-31 8,-22"):
-            pen.stroke(strand, 1.6, HAIR_LINE)
-        pen.stroke("-38,2! -30,9! -26,1! -18,12! -13,3! -6,9! -3,0!", 1.7, HAIR_LINE, taper=(0.5, 1, 0.5))
+        nape = pen.shape("18,-4! 3,9 -1,25! -7,22! -12,30! -19,24! -27,27! -30,20! -39,6 -42,-14!", HAIR_UNDER, 5, 3)
+        with pen.inside(nape):
+            for x in (-26, -16, -7):
+                pen.stroke(f"{x - 2},10 {x - 1},16 {x},22", 1.3, HAIR_LINE)
+        self._hair("19,4! 14,-4! 6,2 -4,6! -3,-2! -12,5 -24,8! -21,0! -31,4 -44,2! -41,-6! -48,-10 -54,-18! -45,-26! "
+                   "-49,-39! -35,-41 -20,-52 2,-55 22,-53 39,-60! 37,-48! 53,-47! 45,-36 47,-24! 35,-26 28,-19! 22,-12")
+        for strand in ("-3,-2 0,-11 -2,-22", "-21,0 -17,-10 -16,-24", "-41,-6 -34,-14 -29,-28", "22,-12 18,-24 9,-33"):
+            pen.stroke(strand, 1.8, HAIR_LINE, taper=(1, 0.8, 0.15))
         pen.wire("36,-4 14,0", 2.4, FRAMES, 0.8)
         self.face.draw_ear(pen, 12, 10, 1.2)
 

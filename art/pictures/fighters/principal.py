@@ -32,19 +32,21 @@ class Principal(Character):
     poses = {
         "idle": poses.IDLE.but(
             expression="scowl", hips=(-0.15, 0.94), lean=0, curl=-6, head=3,
-            rear_arm=Arm(138, 48), lead_arm=Arm(60, -5, "grip", -22),
+            rear_arm=Arm(148, 58), lead_arm=Arm(60, -5, "grip", -22),
             rear_leg=Leg(-0.7, toe=-0.75, knee=-1), lead_leg=Leg(0.42)),
         "attack": poses.ATTACK.but(hips=(-0.6, 0.8), lean=20, curl=10, head=2, rear_arm=Arm(175, 240, thumb=-1),
                                    lead_arm=Arm(32, -22, "grip", 18, size=1.2, reach=0.85),
                                    rear_leg=Leg(-1.6, 0.15, 42), lead_leg=Leg(0.1)),
-        "hit": poses.HIT.but(hips=(-0.62, 0.9), lean=10, curl=34, head=16, lead_arm=Arm(40, 15, "grip", 25, behind=True),
+        "hit": poses.HIT.but(hips=(-0.62, 0.9), lean=10, curl=34, head=16,
+                             lead_arm=Arm(40, 15, "grip", 25, behind=True),
                              rear_leg=Leg(-0.85, 0.06, 14), lead_leg=Leg(0.55, 0.36, -48)),
         "crit": poses.CRIT.but(hips=(0.4, 1.25), lean=-30, curl=-12, rear_leg=Leg(0.4, 0.24, 28),
                                lead_leg=Leg(1.62, 1.1, -62)),
-        "dodge": poses.DODGE.but(hips=(0.2, 0.88), lean=-24, curl=-10, lead_arm=Arm(2, -48, "point", -28),
-                                 rear_arm=Arm(128, 95, "grip", -15, thumb=-1), rear_leg=Leg(-0.42, toe=-0.75, knee=-1),
-                                 lead_leg=Leg(1.15, 0.12, -30)),
-        "faint": poses.FAINT.but(hips=(0.2, 0.62), lean=-30, rear_leg=Leg(0.55, 0.06, -20), lead_leg=Leg(1.4, 0.75, -70)),
+        "dodge": poses.DODGE.but(hips=(0.36, 0.86), lean=-31, curl=-10, lead_arm=Arm(6, -14, "open", -58),
+                                 rear_arm=Arm(135, 42), rear_leg=Leg(-0.26, toe=-0.75, knee=-1),
+                                 lead_leg=Leg(1.3, 0.16, -34)),
+        "faint": poses.FAINT.but(hips=(0.15, 0.36), lean=-32, rear_leg=Leg(0.92, 0.04, -40),
+                                 lead_leg=Leg(1.36, 0.95, -72)),
     }
 
     def _dome(self, outline):
@@ -64,10 +66,13 @@ class Principal(Character):
         head = self._dome("-34,-10 -25,-36 2,-46 27,-36 36,-12 38,4 44,20 38,37 14,46 -14,41 -33,26 -36,8")
         with pen.inside(head):
             blush(pen, (-12, 13, 9, 6))
+            if self.pose.expression == "shout":
+                blush(pen, (6, 22, 52, 42), (6, 22, 52, 34))
             pen.stroke("-4,-29 8,-31.5 20,-29.5", 1.3, "#c9775e")
             with self.jaw():
                 pen.stroke("-16,28 -8,36 2,40", 1.5)
-        hair = pen.shape("-22,4! -21,-10 -25,-22! -31,-20! -39,-28! -39,-19! -49,-18! -44,-10! -51,-3! -42,2 -38,12", HAIR, 4)
+        hair = pen.shape("-22,4! -21,-10 -25,-22! -31,-20! -39,-28! -39,-19! -49,-18! -44,-10! -51,-3! -42,2 -38,12",
+                         HAIR, 4)
         with pen.inside(hair):
             pen.stroke("-27,-12 -38,-14", 1.2, HAIR_LINE)
         face.draw_ear(pen, -32, 8)
@@ -75,8 +80,8 @@ class Principal(Character):
         face.draw_brows(pen, self.expression)
         face.draw_mouth(pen, self.expression)
         with pen.at((18, 12 - self.expression.jaw * 0.2), stretch=(1, 1 - self.expression.jaw * 0.02)):
-            moustache = pen.shape("0,-3! -12,-4 -22,3 -33,1! -29,11 -16,14 -5,11 0,7! 6,11 16,13 26,9 30,-1! 21,2 11,-4",
-                                  HAIR, 3.5)
+            moustache = pen.shape("0,-3! -12,-4 -22,3 -33,1! -29,11 -16,14 -5,11 0,7! 6,11 16,13 "
+                                  "26,9 30,-1! 21,2 11,-4", HAIR, 3.5)
             with pen.inside(moustache):
                 for strand in ("-6,2 -13,7 -22,9", "7,2 13,7 20,8"):
                     pen.stroke(strand, 1.2, HAIR_LINE)
@@ -93,7 +98,8 @@ class Principal(Character):
             pen.stroke("-24,25 -10,29 6,27", 1.6)
             pen.stroke("-18,33 -8,35 2,34", 1.3)
         pen.shape("48,10 38,13 27,11! 31,21 42,24 52,20", HAIR, 3)
-        hair = pen.shape("20,2! 19,-12 13,-21! 7,-14! 0,-17! -6,-10! -14,-14! -20,-9! -28,-16! -32,-14! -41,-24! -41,-15! "
+        hair = pen.shape("20,2! 19,-12 13,-21! 7,-14! 0,-17! -6,-10! -14,-14! -20,-9! -28,-16! "
+                         "-32,-14! -41,-24! -41,-15! "
                          "-49,-12! -43,-5! -47,4! -39,6! -37,17! -28,14! -21,21! -14,16! -6,20! 0,13 10,6", HAIR, 5)
         with pen.inside(hair):
             for x in (-32, -21, -10, 0):
@@ -137,13 +143,11 @@ class Principal(Character):
         pen.shape("-22,-88! -2,-84 20,-88! 22,-81! -2,-76.5 -24,-81!", WHITE, 2, 0)
 
     def draw_arm(self, limb, gap):
-        limb.cuff(self.pen, 1.8, 2.04, WHITE, -1)
-        with self.pen.inside(self.pen.shape(limb.outline(0, 1.86), SUIT, 5, gap=gap)):
-            for start in (0.001, 1.001):
-                with limb.frame(self.pen, start):
-                    for y in (-4, 4):
-                        self.pen.band(f"0,{y} 26,{y}", 1, PINSTRIPE)
-            self.pen.dot(*limb.point(1.7), 1.6, GOLD, line=0.8)
+        limb.cuff(self.pen, 1.7, 2, WHITE, -1)
+        with self.pen.inside(self.pen.shape(limb.outline(0, 1.76), SUIT, 5, gap=gap)):
+            for across in (-4, 4):
+                self.pen.band(limb.seam(0, 1.8, across), 1, PINSTRIPE)
+            self.pen.dot(*limb.point(1.6), 1.6, GOLD, line=0.8)
         limb.crease(self.pen)
 
     def draw_legs(self):

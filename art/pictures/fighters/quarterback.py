@@ -3,7 +3,7 @@
 from palette import INK
 
 from . import effects, poses, shoes
-from .colours import GOLD, RED, STEEL, WHITE
+from .colours import GOLD, STEEL, WHITE
 from .curves import box, oval, star
 from .face import Face
 from .rig import Arm, Character, Leg
@@ -25,14 +25,16 @@ class Quarterback(Character):
     shoulders = ((-43, -62), (44, -62))
     arm_widths = (24, 29, 20, 26, 16)
     leg_widths = (28, 28, 19, 20, 12)
-    head_offset = (8, -27)
+    head_offset = (8, -30)
     head_scale = 1.04
     hand_scale = 1.32
     portrait = dict(lead_arm=Arm(80, 85), rear_arm=Arm(100, 85))
     poses = {
-        "idle": poses.IDLE.but(lean=5, curl=8, rear_arm=Arm(122, 72, "grip", size=0.9), lead_arm=Arm(72, -28, reach=0.9),
+        "idle": poses.IDLE.but(lean=5, curl=8, rear_arm=Arm(122, 72, "grip", size=0.9),
+                               lead_arm=Arm(72, -28, reach=0.9),
                                rear_leg=Leg(-0.56, toe=-0.72, knee=-1), lead_leg=Leg(0.46),
-                               from_behind=dict(rear_arm=Arm(118, 80, "grip"), lead_arm=Arm(66, -25, reach=0.9))),
+                               from_behind=dict(rear_arm=Arm(120, 92, "grip", size=0.85, reach=0.85),
+                                                lead_arm=Arm(66, -25, reach=0.9))),
         "attack": poses.ATTACK.but(hips=(-0.05, 0.74), lean=36, curl=4, head=10, head_shift=(-14, -8), barging=True,
                                    rear_arm=Arm(185, 135, "grip", behind=True, size=0.9),
                                    lead_arm=Arm(72, 178, thrust=(16, -10)),
@@ -42,10 +44,13 @@ class Quarterback(Character):
         "crit": poses.CRIT.but(hips=(0.36, 1.04), lean=-26, curl=-14, rear_leg=Leg(0.36, 0.18, 28),
                                lead_leg=Leg(1.26, 0.86, -62), rear_arm=Arm(135, 105, "open", thumb=-1),
                                lead_arm=Arm(22, -12, "open", behind=True, reach=0.9)),
-        "dodge": poses.DODGE.but(hips=(0.12, 0.92), lean=-22, curl=-8, rear_arm=Arm(118, 70, "grip", size=0.9),
-                                 lead_arm=Arm(20, -2, "open", -62), rear_leg=Leg(-0.2, toe=-0.72, knee=-1),
-                                 lead_leg=Leg(0.6, 0.44, 20), from_behind=dict(rear_arm=Arm(112, 80, "grip"))),
-        "faint": poses.FAINT.but(hips=(0.14, 0.6), lean=-28, rear_leg=Leg(0.42, 0.08, -20), lead_leg=Leg(1.1, 0.5, -70)),
+        "dodge": poses.DODGE.but(hips=(0.24, 0.9), lean=-28, curl=-8, rear_arm=Arm(118, 70, "grip", size=0.9),
+                                 lead_arm=Arm(20, -2, "open", -62), rear_leg=Leg(-0.1, toe=-0.72, knee=-1),
+                                 lead_leg=Leg(0.72, 0.44, 20),
+                                 from_behind=dict(rear_arm=Arm(118, 100, "grip", size=0.85, reach=0.85))),
+        "faint": poses.FAINT.but(hips=(0.12, 0.24), lean=-26, rear_arm=Arm(125, 75, "limp", -30, reach=0.8),
+                                 lead_arm=Arm(-26, -4, "limp", 40, reach=0.8),
+                                 rear_leg=Leg(0.86, 0.04, -42), lead_leg=Leg(1.16, 0.6, -70)),
     }
 
     def draw_head(self):
@@ -71,14 +76,15 @@ class Quarterback(Character):
 
     def draw_head_back(self):
         pen = self.pen
-        pen.shape("-20,10! 18,10! 22,36! 0,40 -24,36!", SKIN)
+        pen.shape("-20,10! 14,10! 16,36! 0,40 -24,36!", SKIN)
         with self.jaw():
             head = pen.shape("10,-20 39,-18 40,2 45,11 41,16 41,28 34,38 14,34", SKIN)
             with pen.inside(head):
                 self.face.draw_glimpse(pen, self.expression, 35)
             for bar in ("24,26 38,36 50,32 52,16 47,0 41,-16", "26,13 40,19 52,17"):
                 pen.wire(bar, 3, STEEL)
-        self._helmet("43,-17! 30,-16 26,-6 27,8 31,20 25,30 10,28 -2,24 -20,26 -35,20 -42,-6 -34,-33 -8,-47 20,-44 37,-31",
+        self._helmet("43,-17! 30,-16 26,-6 27,8 31,20 25,30 10,28 -2,24 -20,26 -35,20 -42,-6 "
+                     "-34,-33 -8,-47 20,-44 37,-31",
                      "-22,28 -26,-4 -18,-32 2,-49", (8, -17), (15, 15))
 
     def _helmet(self, outline, stripe, badge, ear_hole):
@@ -137,8 +143,7 @@ class Quarterback(Character):
                 shoes.sneaker(pen, BOOT, GOLD, studs=True)
         with pen.inside(self.draw_trousers(PANTS, oval(0, -2, 24, 16), 1.3)):
             for limb, side in ((self.rear_leg, 1), (self.lead_leg, -1)):
-                with limb.frame(pen, 0):
-                    pen.band(f"-4,{side * 9} 16,{side * 9.5} 36,{side * 5}", 3.6, RED, line=0.8)
+                pen.band(limb.seam(-0.1, 1.3, -side * 6.5), 3.6, JERSEY, line=0.8)
         for limb, _ in self.legs_far_to_near():
             limb.cuff(pen, 1.24, 1.36, PANTS, 2)
 

@@ -73,6 +73,7 @@ class Limb:
     """Two bones with flesh on them. Places along it run from 0 (root) through 1 (joint) to 2 (tip)."""
 
     CURVE = 0.45  # how much of each bone the bend takes up
+    SAMPLES = 40
 
     def __init__(self, root, joint, tip, widths):
         self.points = (root, joint, tip)
@@ -93,11 +94,16 @@ class Limb:
 
     def outline(self, start=0, end=2, grow=0):
         """The flesh between two places, round at the root and cut square elsewhere."""
-        places = np.linspace(start, end, 40)
-        edges = [heading(self.angle(at) - 90) * (self.width(at) + grow) / 2 for at in places]
-        spine = np.array([self.point(at) for at in places])
-        flesh = [np.vstack([spine + edges, (spine - edges)[::-1]])]
+        places = np.linspace(start, end, self.SAMPLES)
+        half = np.array([self.width(at) + grow for at in places]) / 2
+        flesh = [np.vstack([self.seam(start, end, half), self.seam(start, end, -half)[::-1]])]
         return flesh + [oval(*self.point(0), (self.width(0) + grow) / 2)] if start == 0 else flesh
+
+    def seam(self, start, end, across):
+        """A line that follows the limb at a distance from the bone."""
+        places = np.linspace(start, end, self.SAMPLES)
+        return np.array([self.point(at) + heading(self.angle(at) - 90) * distance
+                         for at, distance in zip(places, np.broadcast_to(across, self.SAMPLES))])
 
     def _past_joint(self, along):
         """How far `along` is beyond the joint, eased so that the limb curves through it."""

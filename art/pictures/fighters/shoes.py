@@ -29,7 +29,8 @@ def brogue(pen, leather, shine):
 
 def pump(pen, leather, stocking):
     pen.shape("-9,4! -1,7! -3.5,15! -8,15!", leather, depth=1)
-    foot = pen.shape("-5,-5! 4,-5! 8,2 18,7 27,11 27,15! 10,15! 1,9 -9,6! -9,0", leather, depth=2, gap=box(-4, -9, 3.5, -3))
+    foot = pen.shape("-5,-5! 4,-5! 8,2 18,7 27,11 27,15! 10,15! 1,9 -9,6! -9,0", leather, depth=2,
+                     gap=box(-4, -9, 3.5, -3))
     with pen.inside(foot):
         pen.patch("-12,-2! -2,2 7,8 16,7! 16,-9! -12,-9!", stocking, line=1.2)
         pen.stroke("18,10 23,11.5", 1.8, WHITE, opacity=0.6)

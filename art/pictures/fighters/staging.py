@@ -15,7 +15,7 @@ FRONT_VIEW = (127, 0.95)
 BACK_VIEW = (147, 1.07)
 # How far forwards each pose stands: idle fighters keep apart, and the game itself moves a lunging
 # figure forwards and a fainting one backwards.
-STEP = {"idle": -9, "attack": -20, "hit": 2, "crit": 4, "dodge": 0, "faint": 22}
+STEP = {"idle": -9, "attack": -20, "hit": 2, "crit": 4, "dodge": 0, "faint": 14}
 
 
 def frame(character, pose, back):
@@ -61,24 +61,25 @@ def _hit(figure, behind, before):
 def _crit(figure, behind, before):
     head = figure.head_centre
     effects.burst(behind, head + (44, 0), 52)
-    _drop_prop(figure, behind, (96, -212), 50)
-    for offset, size in (((-62, -42), 10), ((22, -64), 9), ((62, -50), 11), ((-62, 44), 8)):
+    _drop_prop(figure, behind, (100, -222), 50)
+    for offset, size in (((-62, -42), 10), ((2, -68), 8), ((44, -58), 11)):
         effects.gold_star(before, head + offset, size, offset[0])
     for radius, start, end in ((52, 15, 62), (66, 24, 54)):
-        effects.streak(behind, effects.arc(figure.hips + (22, 6), radius, end, start), 3.4)
+        effects.streak(behind, effects.arc(figure.hips + (8, 18), radius, end, start), 3.4)
 
 
 def _dodge(figure, behind, before):
     x, y = figure.head_centre
-    for radius, span in ((78, 24), (92, 19), (106, 13)):
+    for radius, span in ((92, 24), (105, 19), (118, 13)):
         effects.streak(behind, effects.arc(vec(x + 14, y), radius, span - 14, -span - 14), 4)
     effects.sparkle(before, figure.head_centre + (48, -44), 11)
     effects.sparkle(before, figure.head_centre + (61, -56), 6)
 
 
 def _faint(figure, behind, before):
-    _drop_prop(figure, behind, (66, -172), 60)
-    effects.halo(before, figure.head_centre + heading(-104) * 72, -14)
+    _drop_prop(figure, behind, (26, -214), 60)
+    effects.dust(behind, (figure.hips[0] - 14, 0), 1)
+    effects.halo(before, figure.head_centre + heading(-100) * 76, -14)
 
 
 _EFFECTS = {"attack": _attack, "hit": _hit, "crit": _crit, "dodge": _dodge, "faint": _faint}

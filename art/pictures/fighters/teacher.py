@@ -21,7 +21,7 @@ WOOD = "#ffcf5c"
 
 
 class Teacher(Character):
-    face = Face(SKIN, "#7a4a22", "#554a73", ((-1, -1, 9.5, 10.5), (24, -2, 7.4, 10)), (12, 29),
+    face = Face(SKIN, "#7a4a22", "#554a73", ((-1, -3, 9.8, 10.5), (24, -4, 7.4, 10)), (12, 30),
                 mouth_scale=0.8, brow_weight=2.8, brow_gap=3, lid_colour="#b9a0e0", lips=CHERRY, lashes=True)
     leg_length = 76
     torso_length = 58
@@ -30,8 +30,8 @@ class Teacher(Character):
     shoulders = ((-18, -48), (15, -48))
     arm_widths = (15, 14, 12, 14, 10)
     leg_widths = (20, 17, 12, 14, 8)
-    head_offset = (4, -40)
-    head_scale = 0.92
+    head_offset = (4, -42)
+    head_scale = 1
     hand_scale = 0.84
     portrait = dict(lead_arm=Arm(85, 90), rear_arm=Arm(95, -5, "grip", 48))
     poses = {
@@ -44,10 +44,10 @@ class Teacher(Character):
                                    rear_leg=Leg(-1.1, 0.12, 35), lead_leg=Leg(0.26)),
         "hit": poses.HIT.but(lead_arm=Arm(35, 10, "grip", 25, behind=True)),
         "crit": poses.CRIT.but(lead_leg=Leg(1.06, 0.76, -52)),
-        "dodge": poses.DODGE.but(hips=(0.04, 0.9), lean=-27, lead_arm=Arm(14, -52, "point", -25),
-                                 rear_arm=Arm(125, 95, "grip", -55, thumb=-1), rear_leg=Leg(-0.26, toe=-0.8, knee=-1),
-                                 lead_leg=Leg(0.62, 0.03, -10)),
-        "faint": poses.FAINT,
+        "dodge": poses.DODGE.but(hips=(0.14, 0.88), lean=-34, lead_arm=Arm(14, -52, "point", -25),
+                                 rear_arm=Arm(125, 95, "grip", -30, thumb=-1), rear_leg=Leg(-0.16, toe=-0.8, knee=-1),
+                                 lead_leg=Leg(0.74, 0.03, -10)),
+        "faint": poses.FAINT.but(rear_leg=Leg(0.7, 0.02, -25), lead_leg=Leg(1.06, 0.42, -58)),
     }
 
     def _bun(self, x, y):
@@ -62,15 +62,16 @@ class Teacher(Character):
 
     def draw_head(self):
         pen, face = self.pen, self.face
-        self._bun(-17, -51)
+        self._bun(-21, -47)
         pen.shape("14,-38 34,-32 42,-15 37,2 26,0", HAIR)
         with self.jaw():
-            head = pen.shape("-31,-8 -25,-31 0,-39 24,-32 33,-12 33,4 34,16 27,33 20,46 9,46 -6,37 -22,23", SKIN, 4.5, 5)
+            head = pen.shape("-31,-8 -25,-31 0,-39 24,-32 33,-12 33,4 34,16 27,33 20,46 9,46 -6,37 -22,23",
+                             SKIN, 4.5, 5)
         with pen.inside(head):
             blush(pen, (-9, 21, 7, 5))
             pen.dot(-5, 30, 1.2)
-        hair = pen.shape("-24,10! -34,10 -42,-6 -38,-28 -20,-43 6,-46 26,-40 35,-24! 24,-28 14,-34! 4,-26 -12,-21 -21,-8",
-                         HAIR, 5, 3)
+        hair = pen.shape("-24,10! -34,10 -42,-6 -38,-28 -20,-43 6,-46 26,-40 35,-24! 24,-28 14,-34! "
+                         "4,-26 -12,-21 -21,-8", HAIR, 5, 3)
         with pen.inside(hair):
             pen.stroke("-24,-29 -12,-37 4,-39", 4.4, HAIR_SHINE)
             for strand in ("14,-34 11,-40 4,-45", "4,-32 -16,-26 -29,-8", "-28,-28 -35,-14 -33,2"):
@@ -80,14 +81,14 @@ class Teacher(Character):
         face.draw_eyes(pen, self.expression)
         face.draw_brows(pen, self.expression)
         face.draw_mouth(pen, self.expression)
-        askew = {"wince": -6, "shock": 14, "out": 12}.get(self.pose.expression, 0)
-        with pen.at((13, 7), askew):
-            self._lens("4,-1! 27,-4! 23,7 14,10 6,7 4,-1!")
+        askew = {"wince": -6, "shock": -7, "out": -6}.get(self.pose.expression, 0)
+        with pen.at((13, 10.5), askew, 0.9):
+            self._lens("5,-1! 29,-3! 25,6 16,9 8,6 5,-1!")
         pen.shape("13,3 19,8 31,17 27,20.5 15,20", SKIN, 2, 1, gap=oval(11, 11, 5.5, 11))
-        with pen.at((13, 7), askew):
-            self._lens("-30,-3! -1,0! -4,9 -14,12 -24,8 -30,-3!")
-            pen.wire("-1,0 2,-1.5 5,-1", 1.6, CHERRY, 0.7)
-            pen.wire("-30,-3 -39,-4", 1.6, CHERRY, 0.7)
+        with pen.at((13, 10.5), askew, 0.9):
+            self._lens("-30,-3! -3,-1! -6,7 -15,10 -25,6 -30,-3!")
+            pen.wire("-3,-1 1,-3 6,-1", 1.6, CHERRY, 0.7)
+            pen.wire("-30,-3 -42,-7", 1.6, CHERRY, 0.7)
 
     def _lens(self, outline):
         self.pen.patch(outline, GLASS, opacity=0.55)
@@ -97,15 +98,17 @@ class Teacher(Character):
         pen = self.pen
         pen.shape("30,2 38,9 47,17 42,20 30,20", SKIN, 2)
         with self.jaw():
-            head = pen.shape("-31,-8 -25,-31 0,-39 24,-32 34,-12 34,4 35,18 32,33 27,42 14,38 -4,32 -22,23", SKIN, 4.5, 5)
+            head = pen.shape("-31,-8 -25,-31 0,-39 24,-32 34,-12 34,4 35,18 32,33 27,42 14,38 -4,32 -22,23",
+                             SKIN, 4.5, 5)
         with pen.inside(head):
             blush(pen, (27, 21, 7, 5))
             self.face.draw_glimpse(pen, self.expression, 28)
-        hair = pen.shape("16,9! 9,3! 2,14 -4,27! -22,25 -36,12 -42,-8 -36,-30 -18,-43 6,-46 27,-40 38,-24 35,-16! 22,-13",
-                         HAIR, 6, 3)
+        hair = pen.shape("16,9! 9,3! 2,14 -4,27! -22,25 -36,12 -42,-8 -36,-30 -18,-43 6,-46 27,-40 "
+                         "38,-24 35,-16! 22,-13", HAIR, 6, 3)
         with pen.inside(hair):
             pen.stroke("8,-38 21,-35 30,-26", 4.4, HAIR_SHINE)
-            for strand in ("-4,-30 10,-22 16,-6", "-9,-24 -1,-8 -2,12", "-17,-22 -17,2 -13,22", "-25,-24 -32,-6 -28,14"):
+            for strand in ("-4,-30 10,-22 16,-6", "-9,-24 -1,-8 -2,12", "-17,-22 -17,2 -13,22",
+                           "-25,-24 -32,-6 -28,14"):
                 pen.stroke(strand, 1.4, HAIR_LINE)
         self._lens("32,5! 43,4! 41,12 36,14 32,5!")
         pen.wire("32,5 12,4", 1.6, CHERRY, 0.7)
@@ -138,7 +141,8 @@ class Teacher(Character):
         pen = self.pen
         with pen.inside(self._cardigan()):
             for x in (-10, -1, 8):
-                pen.stroke(" ".join(f"{x + (-1) ** i * 1.8},{-50 + i * 5}" for i in range(9)), 1.4, RIBBING, taper=(1, 1))
+                pen.stroke(" ".join(f"{x + (-1) ** i * 1.8},{-50 + i * 5}" for i in range(9)), 1.4, RIBBING,
+                           taper=(1, 1))
         pen.shape("-8,-63! 0,-62 8,-63! 13,-54 0,-51 -13,-54", WHITE, 2)
 
     def draw_arm(self, limb, gap):
@@ -157,8 +161,8 @@ class Teacher(Character):
         rear_out, lead_out = heading(rear.angle(0) + 90), heading(lead.angle(0) - 90)
         hem = [rear.point(1.12) + rear_out * 11, (rear.point(1.2) + lead.point(1.2)) / 2 + (0, 4),
                lead.point(1.1) + lead_out * 10]
-        outline = through([self.on_torso(-18, -8), rear.point(0.3) + rear_out * 15, *hem,
-                           lead.point(0.3) + lead_out * 14, self.on_torso(18, -8)], (0, 2, 4, 6))
+        outline = through([self.on_torso(-18, -8), rear.point(0.3) + rear_out * 13, *hem,
+                           lead.point(0.3) + lead_out * 12, self.on_torso(18, -8)], (0, 2, 4, 6))
         with pen.inside(pen.shape([outline] + rear.outline(0, 1.01, 5) + lead.outline(0, 1.01, 5), SKIRT, 6, 4)):
             for share in np.linspace(0.1, 0.9, 5):
                 top, bottom = self.on_torso(-18 + 36 * share, -4), hem[0] + (hem[2] - hem[0]) * share
@@ -176,7 +180,7 @@ class Teacher(Character):
             ruler(pen)
 
     def draw_strike(self, pen):
-        effects.smear(pen, self.lead_arm.point(2) + (-14, 4), 82, -105, -12, 46)
+        effects.smear(pen, self.lead_arm.point(2) + (-14, 4), 80, -112, -8, 42)
 
 
 def ruler(pen):
