@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ public:
     [[nodiscard]] std::string text(std::string_view key) const { return find(key).value_or(""); }
 
 private:
+    void add(const nlohmann::json& record, const std::string& prefix, std::string_view source);
+
     std::map<std::string, std::string, std::less<>> values_;
 };
 

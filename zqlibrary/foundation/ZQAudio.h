@@ -80,7 +80,7 @@ private:
     [[nodiscard]] std::vector<std::string> titlesIn(std::string_view group) const;
     [[nodiscard]] std::vector<int> channelsOf(std::string_view title) const;
     [[nodiscard]] std::vector<int> takeChannelsOf(std::string_view title);
-    int stopLoaded(bool music, bool dispose);
+    int stopLoaded(engine::Sound::Kind kind, bool dispose);
 
     engine::Audio& audio_;
     ZQSettingsFile& settings_;

@@ -52,7 +52,7 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
-    [[nodiscard]] int open(const std::string& path);
+    int open(const std::string& path);
     [[nodiscard]] int run(std::string_view sql, Parameters parameters, std::vector<Row>& rows);
     [[nodiscard]] std::optional<std::vector<Row>> runOrWarn(std::string_view sql, Parameters parameters);
 

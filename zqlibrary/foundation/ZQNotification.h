@@ -66,14 +66,15 @@ public:
 private:
     struct Entry {
         std::type_index name;
-        engine::Lifetime::Watch target;
+        engine::Lifetime::Watch target; ///< Expires also when the entry is dropped.
         std::function<void(const void*)> callback;
     };
 
     engine::Subscription add(Entry entry);
     void remove(std::type_index name, const engine::Lifetime* target);
-    void removeIf(const std::function<bool(const Entry&)>& condition);
+    void drop(const std::shared_ptr<Entry>& entry);
     void deliver(std::type_index name, const void* notification);
+    [[nodiscard]] std::vector<std::shared_ptr<Entry>> entriesOf(std::type_index name) const;
 
     std::vector<std::shared_ptr<Entry>> entries_;
     engine::Lifetime lifetime_;

@@ -1,0 +1,37 @@
+#include "game/Kelvane.h"
+
+#include "game/Constants.h"
+
+namespace kelvane {
+
+Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
+    : config{*services.settings}, zq{engine, services, config}
+{
+    engine.system.setStatusBarHidden(true);
+    engine.system.setIdleTimer(false);
+
+    engine.scenes.define(homeScreenModule, [this](const std::any&) {
+        auto scene = std::make_unique<engine::Scene>();
+        scene->insert(zq.util.bgImageFromImageName(std::string{gameResourcesFolder} + "bg.png"));
+        zq.audio.loadSoundGroup(kGeneralSoundGroup);
+        zq.audio.playSound(kBGMMenu);
+        return scene;
+    });
+    engine.scenes.gotoScene(homeScreenModule);
+}
+
+engine::ProgramInfo programInfo()
+{
+    return {
+        .title = "Kelvane",
+        .id = "kelvane",
+        .icon = "assets/icon.png",
+        .landscapeOnly = true,
+        .content = contentConfig().content,
+        .launch = [](engine::Engine& engine, const engine::Services& services) {
+            return std::make_unique<Kelvane>(engine, services);
+        },
+    };
+}
+
+} // namespace kelvane

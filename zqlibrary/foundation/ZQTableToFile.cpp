@@ -1,0 +1,75 @@
+#include "zqlibrary/foundation/ZQTableToFile.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "zqlibrary/foundation/ZQDamagedFile.h"
+#include "zqlibrary/foundation/ZQTable.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace zq {
+
+using nlohmann::json;
+
+namespace {
+
+/// Replaces what is of another kind than its default. Returns whether there was any such thing.
+bool replaceWrongKinds(json& value, const json& fallback)
+{
+    if (value.type() != fallback.type() && !(value.is_number() && fallback.is_number())) {
+        value = fallback;
+        return true;
+    }
+    bool replaced = false;
+    if (value.is_object())
+        for (const auto& [key, inner] : fallback.items())
+            if (!table::at(value, key).is_null())
+                replaced |= replaceWrongKinds(value[key], inner);
+    return replaced;
+}
+
+} // namespace
+
+bool ZQTableToFile::write(const json& table, const std::string& fileName)
+{
+    engine::require(!table.is_null(), "ERROR : ZQTableToFile : write - table to write is nil!");
+    if (unkept_.contains(fileName))
+        keepDamaged(fileName);
+    if (unkept_.contains(fileName))
+        return false;
+
+    const auto error = files_.replace({fileName}, engine::toJsonText(table));
+    if (error)
+        system_.print(fmt::format("WARNING : ZQTableToFile : write - File {} could not be written: {}.",
+                                  files_.pathOf({fileName}).string(), error.message()));
+    return !error;
+}
+
+std::optional<json> ZQTableToFile::read(const std::string& fileName) const
+{
+    if (const auto text = files_.read({fileName}))
+        return engine::parseJson(*text);
+    system_.print(fmt::format("WARNING : ZQTableToFile : read - File {} {}.", files_.pathOf({fileName}).string(),
+                              files_.exists({fileName}) ? "cannot be read" : "does not exist"));
+    return std::nullopt;
+}
+
+json ZQTableToFile::load(const std::string& fileName, const json& defaults)
+{
+    auto saved = read(fileName).value_or(nullptr);
+    if (replaceWrongKinds(saved, defaults))
+        keepDamaged(fileName);
+    table::insertDefaultKeys(saved, defaults);
+    return saved;
+}
+
+void ZQTableToFile::keepDamaged(const std::string& fileName)
+{
+    if (keepDamagedFile(files_, system_, fileName))
+        unkept_.erase(fileName);
+    else
+        unkept_.insert(fileName);
+}
+
+} // namespace zq
