@@ -39,7 +39,8 @@ GameMode currentGameMode(const ZQSettingsFile& settings)
 
 CharacterId currentCharacter(const ZQSettingsFile& settings)
 {
-    const auto character = choiceNamed<CharacterId>(settings.read<std::string>(kCurrentCharacter), kCharacterNames);
+    const auto character =
+        choiceNamed<CharacterId>(settings.read<std::string>(kCurrentCharacter), kCharacterNames);
     return character == kCharacterJanitor ? kCharacterNerd : character;
 }
 

@@ -28,9 +28,10 @@ engine::ProgramInfo programInfo()
         .icon = "assets/icon.png",
         .landscapeOnly = true,
         .content = contentConfig().content,
-        .launch = [](engine::Engine& engine, const engine::Services& services) {
-            return std::make_unique<Kelvane>(engine, services);
-        },
+        .launch =
+            [](engine::Engine& engine, const engine::Services& services) {
+                return std::make_unique<Kelvane>(engine, services);
+            },
     };
 }
 

@@ -33,10 +33,21 @@ ZQAudioConfig audioCatalogue()
     const std::vector<std::string> both{kGeneralSoundGroup, kGameSoundGroup};
 
     return {
-        {kBGMMenu, {.file = folder + "bgm_menu.mp3", .groups = general, .isBackground = true, .loops = forever, .fadein = 500ms}},
-        {kBGMStory, {.file = folder + "bgm_story.mp3", .groups = general, .isBackground = true, .loops = forever, .fadein = 500ms}},
+        {kBGMMenu,
+         {.file = folder + "bgm_menu.mp3",
+          .groups = general,
+          .isBackground = true,
+          .loops = forever,
+          .fadein = 500ms}},
+        {kBGMStory,
+         {.file = folder + "bgm_story.mp3",
+          .groups = general,
+          .isBackground = true,
+          .loops = forever,
+          .fadein = 500ms}},
         {kBGMIntroGame, {.file = folder + "bgm_game_intro.mp3", .groups = game, .isBackground = true}},
-        {kBGMLoopGame, {.file = folder + "bgm_game_loop.mp3", .groups = game, .isBackground = true, .loops = forever}},
+        {kBGMLoopGame,
+         {.file = folder + "bgm_game_loop.mp3", .groups = game, .isBackground = true, .loops = forever}},
 
         {kSFXButtonSound1, {folder + "sfx_button1.wav", general}},
         {kSFXButtonSound2, {folder + "sfx_button2.wav", general}},
@@ -80,9 +91,12 @@ ZQAudioConfig audioCatalogue()
 
 ZQConfig::ZQConfig(const engine::ServiceSettings& services)
 {
-    configZQ = {.debug = false, .appstoreID = services.text("app.appstoreID"), .androidBundle = services.text("app.androidBundle")};
+    configZQ = {.debug = false,
+                .appstoreID = services.text("app.appstoreID"),
+                .androidBundle = services.text("app.androidBundle")};
 
-    configZQAnalytics = {.iOS = services.text("analytics.iOS"), .android = services.text("analytics.android")};
+    configZQAnalytics = {.iOS = services.text("analytics.iOS"),
+                         .android = services.text("analytics.android")};
 
     configZQSettingsFile = settingsDefaults();
 

@@ -11,7 +11,10 @@ constexpr std::size_t kMaxNameLength = 255;
 
 } // namespace
 
-LocalAnalytics::LocalAnalytics(engine::Files& files) : files_{files}, size_{files.read({kFileName}).value_or("").size()} {}
+LocalAnalytics::LocalAnalytics(engine::Files& files)
+    : files_{files}, size_{files.read({kFileName}).value_or("").size()}
+{
+}
 
 void LocalAnalytics::logEvent(std::string_view name)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "desktop/services/LocalAnalytics.h"
+#include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -12,13 +17,18 @@ namespace desktop {
 /// engine and before the program, and outlives the program.
 class LocalServices {
 public:
-    explicit LocalServices(engine::Engine& engine);
+    /// Without a services file, "services.json" of the documents folder serves if it exists. One
+    /// that is unreadable or malformed is an `Error`.
+    explicit LocalServices(engine::Engine& engine,
+                           const std::optional<std::filesystem::path>& servicesFile = {});
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
     [[nodiscard]] engine::Services& services() { return services_; }
 
 private:
+    engine::ServiceSettings settings_;
+    LocalAnalytics analytics_;
     engine::Services services_;
 };
 

@@ -12,7 +12,8 @@ ServiceSettings::ServiceSettings(std::string_view json, std::string_view source)
 {
     // The parser's own message is not passed on: it quotes the text, which may be a key.
     const auto document = parseJson(json);
-    require(document && document->is_object(), fmt::format("The services file {} is not a JSON object.", source));
+    require(document && document->is_object(),
+            fmt::format("The services file {} is not a JSON object.", source));
     add(*document, "", source);
 }
 

@@ -63,17 +63,19 @@ std::optional<int> ZQAudio::playSound(std::string_view title, ZQPlayOptions opti
         return std::nullopt;
     if (!soundIsLoaded(title)) {
         system_.print(fmt::format(
-            "WARNING : ZQAudio : playSound - playing sound was not loaded (will load sound title: '{}')!", title));
+            "WARNING : ZQAudio : playSound - playing sound was not loaded (will load sound title: '{}')!",
+            title));
         loadSound(title);
     }
 
-    const auto channel = audio_.play(loaded_.find(title)->second, {.channel = entry->channel,
-                                                                   .loops = entry->loops,
-                                                                   .duration = entry->duration,
-                                                                   .fadeIn = entry->fadein,
-                                                                   .volume = options.volume,
-                                                                   .pitch = options.pitch,
-                                                                   .onComplete = std::move(options.onComplete)});
+    const auto channel =
+        audio_.play(loaded_.find(title)->second, {.channel = entry->channel,
+                                                  .loops = entry->loops,
+                                                  .duration = entry->duration,
+                                                  .fadeIn = entry->fadein,
+                                                  .volume = options.volume,
+                                                  .pitch = options.pitch,
+                                                  .onComplete = std::move(options.onComplete)});
     if (channel)
         channels_[*channel] = title;
     else

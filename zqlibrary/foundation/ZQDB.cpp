@@ -120,7 +120,8 @@ int ZQDB::open(const std::string& path)
 int ZQDB::run(std::string_view sql, Parameters parameters, std::vector<Row>& rows)
 {
     sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
+    int result =
+        sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
     const Statement statement{prepared, sqlite3_finalize};
 
     int position = 0;

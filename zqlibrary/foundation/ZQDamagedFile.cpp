@@ -22,9 +22,11 @@ bool keepDamagedFile(engine::Files& files, engine::System& system, const std::st
     if (!holdsIt(kept))
         error = content ? files.replace(kept, *content) : files.rename(damaged, kept);
 
-    const auto outcome = error ? fmt::format("and no copy could be kept ({}), so it is left as it is", error.message())
-                               : fmt::format("and is kept as {}", kept.name);
-    system.print(fmt::format("WARNING : File {} is damaged or unreadable {}.", files.pathOf(damaged).string(), outcome));
+    const auto outcome =
+        error ? fmt::format("and no copy could be kept ({}), so it is left as it is", error.message())
+              : fmt::format("and is kept as {}", kept.name);
+    system.print(fmt::format("WARNING : File {} is damaged or unreadable {}.", files.pathOf(damaged).string(),
+                             outcome));
     return !error;
 }
 

@@ -40,7 +40,8 @@ struct Hop {
 };
 
 constexpr double kBounceLength = 2.75;
-constexpr std::array<Hop, 4> kHops{{{1, 0, 0}, {2, 1.5, 0.75}, {2.5, 2.25, 0.9375}, {kBounceLength, 2.625, 0.984375}}};
+constexpr std::array<Hop, 4> kHops{
+    {{1, 0, 0}, {2, 1.5, 0.75}, {2.5, 2.25, 0.9375}, {kBounceLength, 2.625, 0.984375}}};
 
 constexpr double kPeriod = 0.3;
 constexpr double kOvershoot = 1.70158;

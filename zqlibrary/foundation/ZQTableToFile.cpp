@@ -50,7 +50,8 @@ std::optional<json> ZQTableToFile::read(const std::string& fileName) const
 {
     if (const auto text = files_.read({fileName}))
         return engine::parseJson(*text);
-    system_.print(fmt::format("WARNING : ZQTableToFile : read - File {} {}.", files_.pathOf({fileName}).string(),
+    system_.print(fmt::format("WARNING : ZQTableToFile : read - File {} {}.",
+                              files_.pathOf({fileName}).string(),
                               files_.exists({fileName}) ? "cannot be read" : "does not exist"));
     return std::nullopt;
 }

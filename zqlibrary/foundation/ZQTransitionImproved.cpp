@@ -62,12 +62,14 @@ bool ZQTween::isActive() const
     return isPending() && state_.lock()->isActive;
 }
 
-ZQTween ZQTransitionImproved::to(engine::DisplayObject& target, const engine::TweenValues& values, Options options)
+ZQTween ZQTransitionImproved::to(engine::DisplayObject& target, const engine::TweenValues& values,
+                                 Options options)
 {
     return start(target, values, engine::TweenTracks::Direction::to, std::move(options));
 }
 
-ZQTween ZQTransitionImproved::from(engine::DisplayObject& target, const engine::TweenValues& values, Options options)
+ZQTween ZQTransitionImproved::from(engine::DisplayObject& target, const engine::TweenValues& values,
+                                   Options options)
 {
     return start(target, values, engine::TweenTracks::Direction::from, std::move(options));
 }
@@ -98,11 +100,12 @@ ZQTween ZQTransitionImproved::start(engine::DisplayObject& target, const engine:
     engine::TweenTracks tracks{target, values, direction, options.delta};
     const auto tween =
         std::make_shared<ZQTween::State>(*this, target, std::move(tracks), std::move(options), timers_.now());
-    tween->frames = bus_.subscribe<engine::FrameEvent>([this, weak = std::weak_ptr{tween}](const auto& frame) {
-        // Held for the whole step, during which a callback may end the tween.
-        if (const auto held = weak.lock())
-            step(*held, frame.time);
-    });
+    tween->frames =
+        bus_.subscribe<engine::FrameEvent>([this, weak = std::weak_ptr{tween}](const auto& frame) {
+            // Held for the whole step, during which a callback may end the tween.
+            if (const auto held = weak.lock())
+                step(*held, frame.time);
+        });
     pending_.push_back(tween);
     return ZQTween{tween};
 }
