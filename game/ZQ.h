@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "game/Library.h"
 #include "game/ZQConfig.h"
+#include "game/ZQStyleConfig.h"
 #include "game/config.h"
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQAudio.h"
@@ -19,6 +20,8 @@
 #include "zqlibrary/foundation/ZQTransition.h"
 #include "zqlibrary/foundation/ZQTransitionImproved.h"
 #include "zqlibrary/foundation/ZQUtil.h"
+#include "zqlibrary/ui/ZQStyle.h"
+#include "zqlibrary/ui/ZQUI.h"
 
 namespace kelvane {
 
@@ -37,12 +40,14 @@ struct ZQ {
     ZQTimer timer{engine.timers};
     ZQTransition transition{engine.tweens};
     ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
+    ZQUI ui{engine, platform};
 
     ZQTableToFile tableToFile{engine.files, engine.system};
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 
     ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
+    const ZQStyle style{engine, util, {timer, transition, transitionImproved, audio}, configZQStyle(screen)};
 
     ZQNotification notification{};
 
