@@ -27,7 +27,6 @@ public:
     [[nodiscard]] const Upload& of(const engine::Texture& texture);
     /// Frees the copies of the textures that are gone.
     void sweep();
-    void clear() { uploads_.clear(); }
 
 private:
     SDL_Renderer& renderer_;
@@ -51,7 +50,6 @@ public:
     void giveBack(Target target);
     /// Once a frame: frees those that have not been needed for a while.
     void sweep();
-    void clear() { free_.clear(); }
 
 private:
     SDL_Renderer& renderer_;

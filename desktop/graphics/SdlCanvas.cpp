@@ -92,12 +92,6 @@ void SdlCanvas::endFrame()
     flush();
 }
 
-void SdlCanvas::forgetTextures()
-{
-    uploads_.clear();
-    targets_.clear();
-}
-
 void SdlCanvas::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                               const engine::Texture* texture)
 {

@@ -22,8 +22,6 @@ public:
     /// Clears the output. `toOutput` scales and moves the screen into it, and does not turn it.
     void beginFrame(engine::Size screen, const engine::Transform& toOutput);
     void endFrame();
-    /// For when the renderer has lost its textures.
-    void forgetTextures();
 
     void drawTriangles(std::span<const engine::Vertex> vertices, std::span<const int> indices,
                        const engine::Texture* texture) override;

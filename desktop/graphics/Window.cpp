@@ -84,11 +84,15 @@ Window::Window(const Options& options)
     : video_{options.mode}, window_{createWindow(options)},
       renderer_{orFail(
           SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))},
-      canvas_{*renderer_}
+      canvas_{*renderer_}, screenPixels_{options.size}
 {
-    // A window manager may give a window another shape than was asked for. The picture keeps its own.
-    screenPixels_ =
-        options.mode == Mode::fullscreen ? outputSize() : options.size * (outputSize().width / size().width);
+    // A window manager may give the window another shape than was asked for, and a display may
+    // stand upright. The picture is not turned for either.
+    const auto output = outputSize();
+    if (options.mode != Mode::fullscreen)
+        screenPixels_ = options.size * (output.width / size().width);
+    else if ((output.width > output.height) == (options.size.width > options.size.height))
+        screenPixels_ = output;
 }
 
 void Window::setIcon(const std::filesystem::path& image)

@@ -44,8 +44,6 @@ public:
     [[nodiscard]] Bitmap readPixels() const;
     /// Does not wait for the monitor, so that input is never kept waiting either.
     void present();
-    /// For when the renderer has lost its textures.
-    void forgetTextures() { canvas_.forgetTextures(); }
 
 private:
     struct Video {

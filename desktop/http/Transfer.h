@@ -1,0 +1,36 @@
+#pragma once
+
+#include "desktop/Handle.h"
+#include "desktop/http/CurlHttp.h"
+
+#include <curl/curl.h>
+
+namespace desktop {
+
+/// One request as libcurl carries it out, and the response that it gathers.
+class Transfer {
+public:
+    /// Why a request may not be sent, if there is a reason.
+    [[nodiscard]] static std::optional<std::string> objectionTo(const engine::HttpRequest& request);
+
+    Transfer(const engine::HttpRequest& request, const HttpLimits& limits);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    [[nodiscard]] CURL* handle() const { return handle_.get(); }
+    [[nodiscard]] engine::HttpResponse finish(CURLcode result);
+
+private:
+    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
+
+    void set(CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); }
+    void setBody(const engine::HttpRequest& request);
+    void addHeader(const std::string& line);
+
+    std::size_t largestBody_;
+    std::string body_;
+    Handle<curl_slist, curl_slist_free_all> headers_;
+    Handle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
+};
+
+} // namespace desktop
