@@ -32,7 +32,7 @@ public:
           system_{options.platform}, engine_{{graphics_, *audio_, files_, http_, system_,
                                               window_.screenPixels(), options.seed},
                                              info.content},
-          services_{engine_}
+          services_{engine_, options.servicesFile}
     {
     }
     Application(const Application&) = delete;
