@@ -1,5 +1,6 @@
 #include "desktop/graphics/Textures.h"
 
+#include "desktop/system/QuietStderr.h"
 #include "engine/core/Error.h"
 
 #include <fmt/core.h>
@@ -51,8 +52,12 @@ engine::Size sizeOf(const Bitmap& bitmap)
 
 ImageFile::ImageFile(std::filesystem::path path) : path_{std::move(path)}
 {
-    const auto declared = pngSize(path_);
-    size_ = declared ? *declared : sizeOf(Bitmap::load(path_));
+    if (const auto declared = pngSize(path_)) {
+        size_ = *declared;
+    } else {
+        const QuietStderr quiet;
+        size_ = sizeOf(Bitmap::load(path_));
+    }
     if (std::min(size_.width, size_.height) < 1 || std::max(size_.width, size_.height) > kLongestSide) {
         throw engine::Error{fmt::format("Cannot load the image {}: it measures {} by {}", path_.string(),
                                         size_.width, size_.height)};

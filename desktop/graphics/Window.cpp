@@ -9,6 +9,15 @@
 
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps memory in its globals, which would look leaked once it is unloaded. Keeping
+// it loaded spares us a list of suppressions, behind which leaks of our own could hide.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif
+
 namespace desktop {
 
 using engine::Point;

@@ -4,8 +4,8 @@
 
 namespace desktop {
 
-/// Discards what is written to stderr for as long as it lives. Sound and video libraries complain
-/// there about every driver that they try before they find one that works.
+/// Discards what is written to stderr for as long as it lives. Libraries complain there about every
+/// driver that they try and every file that they cannot read, and the player is to get one clear line.
 class QuietStderr {
 public:
     QuietStderr() { ::dup2(Descriptor{"/dev/null", O_WRONLY}.number(), STDERR_FILENO); }

@@ -1,0 +1,120 @@
+#include "desktop/http/CurlHttp.h"
+
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace test {
+namespace {
+
+using namespace std::literals;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using testing::HasSubstr;
+using testing::Not;
+
+HttpResponse fetch(HttpRequest request, const desktop::HttpLimits& limits = {})
+{
+    desktop::CurlHttp http{{}, limits};
+    std::optional<HttpResponse> response;
+    const auto handle =
+        http.request(std::move(request), [&](const HttpResponse& answer) { response = answer; });
+    EXPECT_FALSE(response) << "answered inside the call";
+    EXPECT_TRUE(deliverUntil(http, [&] { return response.has_value(); }));
+    return response.value();
+}
+
+TEST(CurlHttp, SendsMethodHeadersAndBody)
+{
+    LoopbackServer server;
+    server.on("/echo", [](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{201, request.method + request.headers.at("X-Key") + request.body};
+    });
+    const std::vector<std::tuple<HttpRequest::Method, std::string, std::string>> cases{
+        {HttpRequest::Method::get, "", "GET7"},
+        {HttpRequest::Method::post, "a\0b"s, "POST7a\0b"s},
+        {HttpRequest::Method::post, "", "POST7"},
+        {HttpRequest::Method::put, "{}", "PUT7{}"},
+    };
+    for (const auto& [method, body, echo] : cases) {
+        const auto response = fetch({method, server.url("/echo"), {{"X-Key", "7"}}, body});
+        EXPECT_EQ(response.status, 201);
+        EXPECT_EQ(response.body, echo);
+    }
+}
+
+TEST(CurlHttp, FollowsRedirectsAndPassesBadStatusesOn)
+{
+    LoopbackServer server;
+    server.on("/old", {.status = 302, .headers = {{"Location", "/gone"}}});
+    const auto response = fetch({.url = server.url("/old")});
+    EXPECT_EQ(response.error, std::nullopt);
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.url, server.url("/gone"));
+}
+
+TEST(CurlHttp, RefusesWhatIsUnsafeAndNeverNamesTheAddress)
+{
+    LoopbackServer server;
+    server.on("/", {.body = "fine"});
+    server.on("/large", {.body = std::string(1001, 'x')});
+    server.on("/circle", {.status = 302, .headers = {{"Location", "/circle"}}});
+    server.on("/local", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+
+    const std::vector<HttpRequest> requests{
+        {.url = "file:///etc/passwd"},
+        {.url = server.url().substr("http://"s.size())},
+        {.url = server.url("/\0hidden"s)},
+        {.url = server.url(), .headers = {{"X-Name", "a\r\nX-Admin: yes"}}},
+        {.url = server.url("/large")},
+        {.url = server.url("/circle")},
+        {.url = server.url("/local")},
+        {.url = "http://127.0.0.1:1/"},
+    };
+    for (const auto& request : requests) {
+        const auto response = fetch(request, {.largestBody = 1000});
+        ASSERT_TRUE(response.error) << request.url;
+        EXPECT_THAT(*response.error, Not(HasSubstr("127.0.0.1")));
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST(CurlHttp, GivesUpOnAServerThatNeverAnswers)
+{
+    std::atomic<bool> released = false;
+    LoopbackServer server;
+    server.on("/", [&](const LoopbackServer::Request&) {
+        released.wait(false);
+        return LoopbackServer::Reply{};
+    });
+    EXPECT_THAT(fetch({.url = server.url()}, {.total = 50ms}).error, testing::Optional(HasSubstr("Timeout")));
+    released = true;
+    released.notify_all();
+}
+
+TEST(CurlHttp, AnAbandonedRequestIsNotAnsweredEvenIfItHasFinished)
+{
+    LoopbackServer server;
+    std::atomic<int> finished = 0;
+    int answers = 0;
+    engine::Subscription first;
+    engine::Subscription second;
+    desktop::CurlHttp http{[&] { ++finished; }};
+    first = http.request({.url = server.url()}, [&](const HttpResponse&) {
+        ++answers;
+        first.reset();
+        second.reset();
+    });
+    second = http.request({.url = server.url()}, [&](const HttpResponse&) { ++answers; });
+
+    ASSERT_TRUE(waitUntil([&] { return finished == 2; }));
+    EXPECT_TRUE(http.deliver());
+    EXPECT_FALSE(http.deliver());
+    EXPECT_EQ(answers, 1);
+}
+
+} // namespace
+} // namespace test
