@@ -7,12 +7,7 @@
 
 namespace zq {
 
-namespace {
-
-/// Frame times add up with rounding errors, which must not cost a tween an extra frame.
-constexpr engine::Milliseconds kRoundingSlack{1e-6};
-
-} // namespace
+using engine::kTimeTolerance;
 
 struct ZQTween::State {
     ZQTransitionImproved& owner;
@@ -119,11 +114,11 @@ void ZQTransitionImproved::step(ZQTween::State& tween, engine::Milliseconds fram
 
     tween.timePassed += sinceLastFrame * tween.timeScale;
     const auto elapsed = tween.timePassed - options.delay;
-    if (elapsed <= kRoundingSlack)
+    if (elapsed <= kTimeTolerance)
         return;
 
-    if (elapsed + kRoundingSlack < options.time) {
-        const bool reachedFraction = elapsed + kRoundingSlack >= options.time * options.onFrac.fraction;
+    if (elapsed + kTimeTolerance < options.time) {
+        const bool reachedFraction = elapsed + kTimeTolerance >= options.time * options.onFrac.fraction;
         if (!reachedFraction || survivesCall(tween, options.onFrac.listener))
             tween.tracks.apply(*tween.obj, options.transition(elapsed / options.time));
         return;
