@@ -30,6 +30,7 @@ engine::Size rounded(engine::Size size)
 
 std::optional<engine::Picture> pictureOf(const ZQImageSheet& sheet, const ZQFrame& frame)
 {
+    engine::require(sheet.sheetInfo, "ERROR : ZQUtil : imageFromImageSheer - missing input ");
     const auto* name = std::get_if<std::string>(&frame);
     const int number = name ? sheet.sheetInfo->getFrameIndex(*name).value_or(0) : std::get<int>(frame);
     if (number < 1 || number > sheet.imageSheet.frameCount())
