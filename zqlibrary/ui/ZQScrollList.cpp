@@ -182,7 +182,7 @@ bool ZQScrollList::onTouch(const TouchEvent& touch)
     if (touch.phase == TouchEvent::Phase::moved)
         return follow(touch);
 
-    finger_ = Finger{.id = touch.id, .position = along(axis_, touch.position), .startTime = touch.time};
+    finger_ = Finger{touch.id, touch.start, along(axis_, touch.position), touch.time};
     if (freeMode_)
         stopMovementWithSpeed();
     return false;
@@ -198,7 +198,7 @@ bool ZQScrollList::takeOverTouch(const TouchEvent& touch)
 
 bool ZQScrollList::follow(const TouchEvent& touch)
 {
-    if (!finger_ || finger_->id != touch.id)
+    if (!finger_ || !finger_->made(touch))
         return false;
 
     const double position = along(axis_, touch.position);

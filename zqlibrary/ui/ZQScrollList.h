@@ -91,9 +91,13 @@ public:
 private:
     struct Finger {
         engine::TouchId id;
+        engine::Point start;
         double position; ///< Along the axis, where the list last followed it.
         engine::Milliseconds startTime;
         bool isDragging = false;
+
+        /// The end of a touch that a button claimed is never heard, and its id comes round again.
+        [[nodiscard]] bool made(const engine::TouchEvent& touch) const { return touch.id == id && touch.start == start; }
     };
 
     struct Glide {

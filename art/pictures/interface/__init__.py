@@ -54,7 +54,6 @@ OUTPUTS = [
     Sheet("ScreenPreGame/PreGame-sheet", icons.modes),
     Sheet("ScreenShop/Shop-sheet", icons.shop),
     Loose("General/card_paper", materials.card),
-    Loose("General/mask_carousel", masks.carousel),
     Loose("General/mask_loading_bar", masks.loading_bar),
     Loose("General/mask_settings", masks.settings),
     Loose("ScreenGame/bg", corridor.corridor),

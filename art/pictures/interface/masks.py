@@ -31,10 +31,6 @@ def _band(height, top, bottom, fade=8):
     )
 
 
-def carousel():
-    return mask(_SCREEN_WIDTH, 320, box(_SCREEN_WIDTH - 8, 312, fill=WHITE))
-
-
 def settings():
     return _band(320, -110, 146, fade=4)
 
