@@ -105,7 +105,7 @@ ZQStyleList<ZQBoxStyle> configZQBoxStyle()
 
 struct Lettering {
     Color color = kWhite;
-    double size = 18;
+    double size = 20;
     engine::Point offset{0, -1};
 };
 
@@ -142,7 +142,7 @@ ZQStyleList<ZQButtonStyle> configZQButtonsStyle()
         {2, pushButton(kGeneralSheet, "bt_style2")},                          // The wide ones.
         {3, pushButton(kGeneralSheet, "bt_style3")},                          // ON.
         {4, pushButton(kGeneralSheet, "bt_style10", {.color = kOutlineInk})}, // OFF.
-        {5, pushButton(kGeneralSheet, "bt_style5", {.offset = {12, -1}})},    // Buy for coins,
+        {5, pushButton(kGeneralSheet, "bt_style5", {.size = 18, .offset = {12, -1}})},    // Buy for coins,
         {6, pushButton(kGeneralSheet, "bt_style6")},                          // or in the store.
         {7, sign(kGeneralSheet, "bt_use_notselect")},
         {8, sign(kGeneralSheet, "bt_use_pressed")},
@@ -167,7 +167,7 @@ ZQStyleList<ZQHeaderStyle> configZQHeaderStyle()
     return {{1,
              {.image = kGeneralSheet.frame("header_bg"),
               .text = ZQTextStyle{kBlockFont, 20, kWhite},
-              .yOffset = -1}}};
+}}};
 }
 
 ZQStyleList<ZQHolderStyle> configZQHolderStyle()
@@ -192,7 +192,7 @@ ZQStyleList<ZQCellStyle> configZQCellStyle()
     return {{1,
              {.boxStyle = 3,
               .titleStyle = 1,
-              .descriptionStyle = 7,
+              .descriptionStyle = 6,
               .buyCoinsButtonStyle = 5,
               .buyIAPButtonStyle = 6,
               .amountHolderStyle = 3,

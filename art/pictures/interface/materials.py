@@ -164,11 +164,7 @@ def blackboard():
                 opacity=dice.uniform(0.04, 0.15),
             )
         )
-    squares = "".join(
-        line(f"M{at} 0v{period}M0 {at}h{period}", CHALK, 0.7, opacity=0.035, stroke_linecap="butt")
-        for at in (period / 6, period / 2, period * 5 / 6)
-    )
-    dust = "".join(wipes + specks) + squares
+    dust = "".join(wipes + specks)
     return Picture(
         81,
         81,
