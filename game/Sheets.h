@@ -23,10 +23,23 @@ struct Sheet {
     }
 };
 
+/// A sheet of the fight's folder.
+[[nodiscard]] constexpr Sheet fightSheet(std::string_view name)
+{
+    return {gameResourcesFolder, gameResourcesPath, name};
+}
+
+/// An image file of the fight's folder.
+[[nodiscard]] inline std::string fightFile(std::string_view name)
+{
+    return std::string{gameResourcesFolder}.append(name);
+}
+
 inline constexpr Sheet kGeneralSheet{generalResourcesFolder, generalResourcesPath, "General-sheet"};
 inline constexpr Sheet kHomeSheet{homeResourcesFolder, homeResourcesPath, "Home-sheet"};
 inline constexpr Sheet kCreditsSheet{creditsResourcesFolder, creditsResourcesPath, "Credits-sheet"};
-inline constexpr Sheet kHudSheet{gameResourcesFolder, gameResourcesPath, "Hud-sheet"};
+inline constexpr Sheet kHudSheet = fightSheet("Hud-sheet");
+inline constexpr Sheet kGameSheet = fightSheet("Game-sheet");
 inline constexpr Sheet kGameOverSheet{gameOverResourcesFolder, gameOverResourcesPath, "GameOver-sheet"};
 
 } // namespace kelvane

@@ -41,4 +41,11 @@ template <typename Value>
     return along(axis, engine::Size{length, size.height}, engine::Size{size.width, length});
 }
 
+/// Of a direction in which only the signs count: -1, 0 or 1 on each axis.
+[[nodiscard]] constexpr engine::Point signsOf(engine::Point direction)
+{
+    const auto sign = [](double value) { return static_cast<double>((value > 0) - (value < 0)); };
+    return {sign(direction.x), sign(direction.y)};
+}
+
 } // namespace zq

@@ -97,7 +97,10 @@ private:
         bool isDragging = false;
 
         /// The end of a touch that a button claimed is never heard, and its id comes round again.
-        [[nodiscard]] bool made(const engine::TouchEvent& touch) const { return touch.id == id && touch.start == start; }
+        [[nodiscard]] bool made(const engine::TouchEvent& touch) const
+        {
+            return touch.id == id && touch.start == start;
+        }
     };
 
     struct Glide {
