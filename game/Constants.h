@@ -138,6 +138,9 @@ inline constexpr char kLeaderboardHighScoresEasy[] = "kLeaderboardHighScoresEasy
 inline constexpr char kLeaderboardHighScoresNormal[] = "kLeaderboardHighScoresNormal";
 inline constexpr char kLeaderboardHighScoresHard[] = "kLeaderboardHighScoresHard";
 
+/// The event of the placeholder achievements. Nothing posts it yet.
+inline constexpr char kAchievementEvent[] = "kAchievementEvent";
+
 // Audio titles and their groups.
 
 inline constexpr char kBGMMenu[] = "kBGMMenu";

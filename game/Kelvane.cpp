@@ -5,7 +5,7 @@
 namespace kelvane {
 
 Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
-    : config{*services.settings}, zq{engine, services, config}
+    : config{*services.settings, ZQDevices{engine.system}}, zq{engine, services, config}
 {
     engine.system.setStatusBarHidden(true);
     engine.system.setIdleTimer(false);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Program.h"
+#include "game/GameState.h"
+#include "game/HighscoreManager.h"
 #include "game/ZQ.h"
 #include "game/ZQConfig.h"
+#include "zqlibrary/economy/ZQPlayerLevelManager.h"
 
 namespace kelvane {
 
@@ -14,6 +17,9 @@ public:
 
     const ZQConfig config;
     ZQ zq;
+    ZQPlayerLevelManager playerLevelManager{zq.settings, zq.engine.bus};
+    HighScoreManager highScoreManager{zq.settings, zq.gameNetwork};
+    GameState gameState{zq.settings, zq.credits, highScoreManager};
 };
 
 /// What a host needs to launch the game.

@@ -6,6 +6,13 @@
 #include "game/ZQConfig.h"
 #include "game/ZQStyleConfig.h"
 #include "game/config.h"
+#include "zqlibrary/economy/ZQAchievementsManager.h"
+#include "zqlibrary/economy/ZQCredits.h"
+#include "zqlibrary/economy/ZQGameNetwork.h"
+#include "zqlibrary/economy/ZQProducts.h"
+#include "zqlibrary/economy/ZQScoreNormalizer.h"
+#include "zqlibrary/economy/ZQShop.h"
+#include "zqlibrary/economy/ZQShopTransaction.h"
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQAudio.h"
 #include "zqlibrary/foundation/ZQBackKeyListeners.h"
@@ -46,14 +53,30 @@ struct ZQ {
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 
+    ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits};
+
     ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
     const ZQStyle style{engine, util, {timer, transition, transitionImproved, audio}, configZQStyle(screen)};
 
+    const ZQProducts productManager{credits, config.configZQProducts};
     ZQNotification notification{};
+    ZQShopTransaction shopTransaction{*services.store, engine.dialogs, notification,
+                                      productManager,  credits,        config.configZQShopTransaction};
+    ZQShop shop{shopTransaction, productManager, credits,        notification,
+                analytics,       timer,          engine.dialogs, engine.system};
+    const ZQScoreNormalizer scoreNormalizer{config.configZQScore};
 
     ZQBackKeyListeners backKeyListeners{engine};
 
     ZQDB db{engine.files, engine.system};
+    ZQGameNetwork gameNetwork{*services.gameNetwork, db, platform, config.configZQGameNetwork};
+    ZQAchievementsManager achievementsManager{tableToFile,
+                                              settings,
+                                              gameNetwork,
+                                              analytics,
+                                              engine.bus,
+                                              engine.system,
+                                              config.configZQAchievementsManager};
 };
 
 } // namespace kelvane

@@ -23,6 +23,90 @@ ZQSettingsFileConfig settingsDefaults()
     };
 }
 
+ZQGameNetworkConfig leaderboards(const std::string& package)
+{
+    return {.leaderboards = {
+                {kLeaderboardHighScoresEasy, {.gamecenterID = package + ".leaderboard.highscore.easy"}},
+                {kLeaderboardHighScoresNormal, {.gamecenterID = package + ".leaderboard.highscore.normal"}},
+                {kLeaderboardHighScoresHard, {.gamecenterID = package + ".leaderboard.highscore.hard"}},
+            }};
+}
+
+ZQAchievementsManagerConfig placeholderAchievements()
+{
+    const auto entry = [](const char* title, const char* frame, double difficulty,
+                          ZQAchievementCondition condition) {
+        return ZQAchievement{
+            .conditions = ZQAchievementConditions{{kAchievementEvent, std::move(condition)}},
+            .info = {{"titleLabel", title},
+                     {"sheet", std::string{achievementsResourcesPath} + "Achievements-sheet"},
+                     {"sheetImage", std::string{achievementsResourcesFolder} + "Achievements-sheet.png"},
+                     {"image", frame},
+                     {"difficulty", difficulty}},
+        };
+    };
+    return {
+        .achievementsBufferSize = 3,
+        .achievements =
+            {
+                entry("ACHIEVEMENT #1", "icon_cookie", 1, {.value = 30.0, .cumulative = true}),
+                entry("ACHIEVEMENT #2", "icon_fever", 2,
+                      {.value = true, .evalFunc = ZQComparison::evalEqual}),
+                entry("ACHIEVEMENT #3", "icon_hint", 3, {.value = 1.0, .cumulative = true, .persists = true}),
+                entry("ACHIEVEMENT #4", "icon_life", 3, {.value = 1.0}),
+            },
+    };
+}
+
+ZQCreditsConfig creditDefaults()
+{
+    return {
+        {kCreditCoins, 0},    {kCreditNoAds, 0},    {kCreditLives, 0},  {kCreditPrincipal, 0},
+        {kCreditHardMode, 0}, {kCreditContinue, 0}, {kCreditCoffee, 0}, {kCreditEnergyDrink, 0},
+        {kCreditBandage, 0},  {kCreditFirstAid, 0},
+    };
+}
+
+ZQProductsConfig productCatalogue(const std::string& package)
+{
+    struct Offer {
+        const char* key;
+        const char* credit;
+        double quantity;
+        double coins;        ///< 0 when coins cannot buy it.
+        const char* storeId; ///< Null when the store does not sell it.
+        bool consumable = true;
+    };
+    constexpr Offer offers[]{
+        {kProductRemoveAds, kCreditNoAds, 1, 0, ".remove_ads", false},
+        {kProductUnlockHardMode, kCreditHardMode, 1, 600, ".hard_mode", false},
+        {kProductUnlockPrincipal, kCreditPrincipal, 1, 1200, ".principal", false},
+        {kProductContinue, kCreditContinue, 1, 1000, ".continue"},
+        {kProductCoffeeCoins, kCreditCoffee, 1, 40, nullptr},
+        {kProductCoffeeIAP, kCreditCoffee, 5, 0, ".5_coffees"},
+        {kProductEnergyDrinkCoins, kCreditEnergyDrink, 1, 100, nullptr},
+        {kProductEnergyDrinkIAP, kCreditEnergyDrink, 5, 0, ".5_energy_drinks"},
+        {kProductBandageCoins, kCreditBandage, 1, 50, nullptr},
+        {kProductBandageIAP, kCreditBandage, 5, 0, ".5_bandages"},
+        {kProductFirstAidCoins, kCreditFirstAid, 1, 90, nullptr},
+        {kProductFirstAidIAP, kCreditFirstAid, 5, 0, ".5_first_aid_kits"},
+        {kProductCoinsPack1, kCreditCoins, 1200, 0, ".1200_coins"},
+        {kProductCoinsPack2, kCreditCoins, 2600, 0, ".2600_coins"},
+        {kProductCoinsPack3, kCreditCoins, 4000, 0, ".4000_coins"},
+    };
+
+    ZQProductsConfig catalogue;
+    for (const auto& offer : offers) {
+        auto& product = catalogue[offer.key];
+        product = {.purchaseCredits = {{offer.credit, offer.quantity}}, .consumable = offer.consumable};
+        if (offer.coins > 0)
+            product.chargeCredits = {{kCreditCoins, offer.coins}};
+        if (offer.storeId)
+            product.productId = package + offer.storeId;
+    }
+    return catalogue;
+}
+
 ZQAudioConfig audioCatalogue()
 {
     constexpr int forever = engine::AudioDevice::kLoopForever;
@@ -89,16 +173,25 @@ ZQAudioConfig audioCatalogue()
 
 } // namespace
 
-ZQConfig::ZQConfig(const engine::ServiceSettings& services)
+ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& platform)
 {
     configZQ = {.debug = false,
                 .appstoreID = services.text("app.appstoreID"),
                 .androidBundle = services.text("app.androidBundle")};
 
+    configZQScore = {.scale = 100};
+
     configZQAnalytics = {.iOS = services.text("analytics.iOS"),
                          .android = services.text("analytics.android")};
 
     configZQSettingsFile = settingsDefaults();
+
+    const auto package = services.find("app.androidBundle").value_or("com.example.kelvane");
+    configZQGameNetwork = leaderboards(package);
+    configZQAchievementsManager = placeholderAchievements();
+    configZQCredits = creditDefaults();
+    configZQProducts = productCatalogue(package);
+    configZQShopTransaction = {.store = platform.android ? kStoreGoogle : kStoreiOS};
 
     configZQAudio = audioCatalogue();
 }

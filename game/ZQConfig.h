@@ -2,8 +2,15 @@
 
 #include "engine/services/ServiceSettings.h"
 #include "game/Library.h"
+#include "zqlibrary/economy/ZQAchievementsManager.h"
+#include "zqlibrary/economy/ZQCredits.h"
+#include "zqlibrary/economy/ZQGameNetwork.h"
+#include "zqlibrary/economy/ZQProducts.h"
+#include "zqlibrary/economy/ZQScoreNormalizer.h"
+#include "zqlibrary/economy/ZQShopTransaction.h"
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQAudio.h"
+#include "zqlibrary/foundation/ZQDevices.h"
 #include "zqlibrary/foundation/ZQLibraryConfig.h"
 #include "zqlibrary/foundation/ZQSettingsFile.h"
 
@@ -12,11 +19,17 @@ namespace kelvane {
 /// How Kelvane configures the library: one table for each module that has any.
 struct ZQConfig {
     /// Addresses, identifiers and keys come from `services`; see services.example.json.
-    explicit ZQConfig(const engine::ServiceSettings& services);
+    ZQConfig(const engine::ServiceSettings& services, const ZQDevices& platform);
 
     ZQLibraryConfig configZQ;
+    ZQScoreConfig configZQScore;
     ZQAnalyticsConfig configZQAnalytics;
     ZQSettingsFileConfig configZQSettingsFile;
+    ZQGameNetworkConfig configZQGameNetwork;
+    ZQAchievementsManagerConfig configZQAchievementsManager;
+    ZQCreditsConfig configZQCredits;
+    ZQProductsConfig configZQProducts;
+    ZQShopTransactionConfig configZQShopTransaction;
     ZQAudioConfig configZQAudio;
 };
 

@@ -31,10 +31,12 @@ engine::ServiceSettings settingsInDocuments(const engine::Files& files)
 
 LocalServices::LocalServices(engine::Engine& engine, const std::optional<std::filesystem::path>& servicesFile)
     : settings_{servicesFile ? readSettings(*servicesFile) : settingsInDocuments(engine.files)},
-      analytics_{engine.files}
+      analytics_{engine.files}, store_{engine}, gameNetwork_{engine}
 {
     services_.settings = &settings_;
     services_.analytics = &analytics_;
+    services_.store = &store_;
+    services_.gameNetwork = &gameNetwork_;
 }
 
 } // namespace desktop

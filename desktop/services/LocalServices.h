@@ -1,6 +1,8 @@
 #pragma once
 
 #include "desktop/services/LocalAnalytics.h"
+#include "desktop/services/LocalGameNetwork.h"
+#include "desktop/services/TestStore.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 
@@ -25,10 +27,13 @@ public:
     LocalServices& operator=(const LocalServices&) = delete;
 
     [[nodiscard]] engine::Services& services() { return services_; }
+    [[nodiscard]] TestStore& store() { return store_; }
 
 private:
     engine::ServiceSettings settings_;
     LocalAnalytics analytics_;
+    TestStore store_;
+    LocalGameNetwork gameNetwork_;
     engine::Services services_;
 };
 

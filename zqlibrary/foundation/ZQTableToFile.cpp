@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
-#include "zqlibrary/foundation/ZQDamagedFile.h"
+#include "engine/host/DamagedFile.h"
 #include "zqlibrary/foundation/ZQTable.h"
 
 #include <fmt/format.h>
@@ -67,7 +67,7 @@ json ZQTableToFile::load(const std::string& fileName, const json& defaults)
 
 void ZQTableToFile::keepDamaged(const std::string& fileName)
 {
-    if (keepDamagedFile(files_, system_, fileName))
+    if (engine::keepDamagedFile(files_, system_, fileName))
         unkept_.erase(fileName);
     else
         unkept_.insert(fileName);

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace zq {
+namespace engine {
 
 /// Keeps a damaged or unreadable document as "<name>.damaged", or as "<name>.damaged.2" and so on
 /// beside earlier ones, and prints a warning. Returns whether the document may now be replaced.
-[[nodiscard]] bool keepDamagedFile(engine::Files& files, engine::System& system, const std::string& name);
+[[nodiscard]] bool keepDamagedFile(Files& files, System& system, const std::string& name);
 
-} // namespace zq
+} // namespace engine

@@ -1,19 +1,19 @@
-#include "zqlibrary/foundation/ZQDamagedFile.h"
+#include "engine/host/DamagedFile.h"
 
 #include <fmt/format.h>
 
-namespace zq {
+namespace engine {
 
-bool keepDamagedFile(engine::Files& files, engine::System& system, const std::string& name)
+bool keepDamagedFile(Files& files, System& system, const std::string& name)
 {
-    const engine::File damaged{name};
+    const File damaged{name};
     if (!files.exists(damaged))
         return true;
 
     // The same damage, found again at the next launch, needs no second copy.
     const auto content = files.read(damaged);
-    const auto holdsIt = [&](const engine::File& file) { return content && files.read(file) == content; };
-    engine::File kept{name + ".damaged"};
+    const auto holdsIt = [&](const File& file) { return content && files.read(file) == content; };
+    File kept{name + ".damaged"};
     for (int number = 2; files.exists(kept) && !holdsIt(kept); ++number)
         kept.name = fmt::format("{}.damaged.{}", name, number);
 
@@ -30,4 +30,4 @@ bool keepDamagedFile(engine::Files& files, engine::System& system, const std::st
     return !error;
 }
 
-} // namespace zq
+} // namespace engine

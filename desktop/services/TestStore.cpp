@@ -1,0 +1,179 @@
+#include "desktop/services/TestStore.h"
+
+#include "desktop/services/Titles.h"
+#include "engine/Engine.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace desktop {
+
+using engine::Transaction;
+using State = Transaction::State;
+
+namespace {
+
+constexpr int kBuyButton = 2;
+
+engine::StoreProduct describe(const std::string& productIdentifier)
+{
+    return {.productIdentifier = productIdentifier,
+            .title = titleOf(productIdentifier),
+            .description = "A product of the test store.",
+            .price = 0,
+            .localizedPrice = "Free"};
+}
+
+Transaction failure(const std::string& productIdentifier, std::string reason)
+{
+    return {.state = State::failed, .productIdentifier = productIdentifier, .errorString = std::move(reason)};
+}
+
+} // namespace
+
+TestStore::TestStore(engine::Engine& engine)
+    : timers_{engine.timers}, dialogs_{engine.dialogs}, file_{engine.files, engine.system, kLedgerFile}
+{
+    loadLedger();
+}
+
+void TestStore::setBehaviour(Behaviour behaviour)
+{
+    behaviour_ = behaviour;
+    for (auto& call : std::exchange(heldAnswers_, {}))
+        answer(std::move(call));
+}
+
+engine::Subscription TestStore::start(engine::StoreName, TransactionListener listener)
+{
+    auto connection = std::make_shared<TransactionListener>(std::move(listener));
+    listener_ = connection;
+    for (const auto& transaction : ledger_.unfinished)
+        deliver(transaction);
+    // The handle is the listener's only owner.
+    return engine::Subscription{[connection] {}};
+}
+
+bool TestStore::canMakePurchases() const
+{
+    return !listener_.expired() && behaviour_ != Behaviour::refusing;
+}
+
+engine::Subscription TestStore::loadProducts(std::vector<std::string> productIdentifiers,
+                                             ProductsListener listener)
+{
+    std::vector<engine::StoreProduct> products;
+    for (const auto& identifier : productIdentifiers)
+        if (!withdrawn_.contains(identifier))
+            products.push_back(describe(identifier));
+
+    auto request = std::make_shared<engine::Lifetime>();
+    answer(request->guard([listener = std::move(listener), products] { listener(products); }));
+    return engine::Subscription{[request] { request->end(); }};
+}
+
+void TestStore::purchase(const std::vector<std::string>& productIdentifiers)
+{
+    for (const auto& identifier : productIdentifiers)
+        answer([this, identifier] { askToConfirm(identifier); });
+}
+
+void TestStore::restore()
+{
+    for (const auto& product : ledger_.owned)
+        deliver({.state = State::restored, .productIdentifier = product, .identifier = newIdentifier()});
+}
+
+void TestStore::finishTransaction(const Transaction& transaction, Goods goods)
+{
+    const auto entry = findUnfinished(transaction);
+    if (entry == ledger_.unfinished.end())
+        return;
+    if (goods == Goods::owned)
+        ledger_.owned.insert(entry->productIdentifier);
+    ledger_.unfinished.erase(entry);
+    saveLedger();
+}
+
+std::vector<Transaction>::iterator TestStore::findUnfinished(const Transaction& transaction)
+{
+    return std::ranges::find(ledger_.unfinished, transaction.identifier, &Transaction::identifier);
+}
+
+void TestStore::loadLedger()
+{
+    file_.load([this](const nlohmann::json& content) {
+        Ledger ledger{.owned = content.at("owned").get<std::set<std::string>>()};
+        for (const auto& product : content.at("unfinished").get<std::vector<std::string>>())
+            ledger.unfinished.push_back(
+                {.state = State::purchased, .productIdentifier = product, .identifier = newIdentifier()});
+        ledger_ = std::move(ledger);
+    });
+}
+
+bool TestStore::saveLedger()
+{
+    auto unfinished = nlohmann::json::array();
+    for (const auto& transaction : ledger_.unfinished)
+        unfinished.push_back(transaction.productIdentifier);
+    return file_.save({{"owned", ledger_.owned}, {"unfinished", unfinished}});
+}
+
+void TestStore::askToConfirm(const std::string& productIdentifier)
+{
+    if (behaviour_ == Behaviour::failing)
+        return deliver(failure(productIdentifier, "The test store could not complete the purchase."));
+
+    dialogs_.showAlert({
+        .title = "Test store",
+        .message = fmt::format("Buy \"{}\"?\nThis is a test store: no money is charged.",
+                               titleOf(productIdentifier)),
+        .buttons = {"Cancel", "Buy"},
+        .onAnswer = lifetime_.guard([this, productIdentifier](int button) {
+            if (button == kBuyButton)
+                sell(productIdentifier);
+            else
+                deliver({.state = State::cancelled, .productIdentifier = productIdentifier});
+        }),
+    });
+}
+
+void TestStore::sell(const std::string& productIdentifier)
+{
+    ledger_.unfinished.push_back(
+        {.state = State::purchased, .productIdentifier = productIdentifier, .identifier = newIdentifier()});
+    if (saveLedger())
+        return deliver(ledger_.unfinished.back());
+
+    // A sale that is not on record could be neither restored nor delivered again.
+    ledger_.unfinished.pop_back();
+    deliver(failure(productIdentifier, "The purchase could not be saved. Is the disk full?"));
+}
+
+std::string TestStore::newIdentifier()
+{
+    return std::to_string(++lastIdentifier_);
+}
+
+void TestStore::deliver(Transaction transaction)
+{
+    answer([this, transaction = std::move(transaction)] {
+        // A restart while a purchase is on its way sends it a second time.
+        const bool finished =
+            transaction.state == State::purchased && findUnfinished(transaction) == ledger_.unfinished.end();
+        if (const auto listener = listener_.lock(); listener && !finished)
+            (*listener)(transaction);
+    });
+}
+
+void TestStore::answer(std::function<void()> call)
+{
+    if (behaviour_ == Behaviour::silent)
+        heldAnswers_.push_back(std::move(call));
+    else
+        timers_.post(lifetime_.guard(std::move(call)));
+}
+
+} // namespace desktop

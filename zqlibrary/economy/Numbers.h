@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+/// Arithmetic on saved numbers, which may be anything that a player can type into a file.
+namespace zq {
+
+/// Holds a result that overflowed at the largest number there is: JSON has no infinity.
+[[nodiscard]] double keptFinite(double value);
+/// The nearest whole number, held within the range of `int`.
+[[nodiscard]] int nearestInt(double value);
+/// For a file: a whole number is written as "40", not as "40.0".
+[[nodiscard]] nlohmann::json savedNumber(double value);
+
+} // namespace zq

@@ -1,0 +1,102 @@
+#include "zqlibrary/economy/ZQCredits.h"
+
+#include "engine/core/Error.h"
+#include "zqlibrary/economy/Numbers.h"
+#include "zqlibrary/foundation/ZQSettingsFile.h"
+#include "zqlibrary/foundation/ZQTable.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace zq {
+
+using nlohmann::json;
+
+namespace {
+
+json defaultsOf(const std::optional<ZQCreditsConfig>& config)
+{
+    auto defaults = json::object();
+    for (const auto& [name, balance] : config.value_or(ZQCreditsConfig{}))
+        defaults[name] = savedNumber(balance);
+    return defaults;
+}
+
+void shift(json& balances, const std::string& name, double amount, std::string_view operation)
+{
+    const auto balance = table::valueAt<double>(balances, name);
+    if (!balance)
+        throw engine::Error{
+            fmt::format("ERROR : ZQCredits : {} - credits currentValue not found", operation)};
+    balances[name] = savedNumber(*balance + amount);
+}
+
+} // namespace
+
+ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
+                     const std::optional<ZQCreditsConfig>& config)
+    : store_{store}, balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
+      autosave_{onSuspendOrExit(bus, [this] { save(); })}
+{
+    if (config)
+        save();
+    else
+        system.print("WARNING : ZQCredits : init - configZQCredits not found!");
+}
+
+ZQCredits::~ZQCredits() = default;
+
+std::optional<double> ZQCredits::getCredits(std::string_view name) const
+{
+    return table::valueAt<double>(*balances_, name);
+}
+
+void ZQCredits::setCredits(std::string_view name, double balance)
+{
+    (*balances_)[std::string{name}] = savedNumber(balance);
+    save();
+}
+
+double ZQCredits::addCredits(std::string_view name, double amount)
+{
+    exchange({}, std::array{ZQCreditAmount{std::string{name}, amount}});
+    return getCredits(name).value();
+}
+
+double ZQCredits::removeCredits(std::string_view name, double amount)
+{
+    exchange(std::array{ZQCreditAmount{std::string{name}, amount}}, {});
+    return getCredits(name).value();
+}
+
+void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant)
+{
+    // On a copy, so that the save after an error does not find half of the exchange.
+    json balances = *balances_;
+    for (const auto& [name, quantity] : charge)
+        shift(balances, name, -quantity, "removeCredits");
+    for (const auto& [name, quantity] : grant)
+        shift(balances, name, quantity, "addCredits");
+    *balances_ = std::move(balances);
+    save();
+}
+
+void ZQCredits::whenSaved(std::function<void()> callback)
+{
+    if (saved_)
+        callback();
+    else
+        waitingForSave_.push_back(std::move(callback));
+}
+
+void ZQCredits::save()
+{
+    saved_ = store_.write(*balances_, kFileName);
+    if (saved_)
+        for (const auto& callback : std::exchange(waitingForSave_, {}))
+            callback();
+}
+
+} // namespace zq

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/EventBus.h"
+#include "engine/host/System.h"
+#include "zqlibrary/foundation/ZQTableToFile.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zq {
+
+/// The default balance of each credit.
+using ZQCreditsConfig = std::map<std::string, double>;
+
+struct ZQCreditAmount {
+    std::string name;
+    double quantity = 0;
+};
+
+/// All that the player owns, as named balances: coins, stocks of items and marks that unlock things.
+/// Every change writes the file. When that fails the balances stay in memory for the next write.
+///
+/// A balance is always finite, but it may be huge, negative or fractional. Adding to or removing
+/// from a credit that has none stops the program.
+class ZQCredits {
+public:
+    static constexpr char kFileName[] = "ZQCreditsFile.json";
+
+    /// Reads the file, completes it from the defaults and writes it back.
+    ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
+              const std::optional<ZQCreditsConfig>& config);
+    ZQCredits(const ZQCredits&) = delete;
+    ZQCredits& operator=(const ZQCredits&) = delete;
+    ~ZQCredits();
+
+    [[nodiscard]] std::optional<double> getCredits(std::string_view name) const;
+    void setCredits(std::string_view name, double balance);
+    /// Both return the new balance.
+    double addCredits(std::string_view name, double amount = 1);
+    double removeCredits(std::string_view name, double amount = 1);
+    /// Removes one list and adds the other in a single write, so that no crash can part them.
+    void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant);
+
+    /// Calls back once every change made so far is on the disk: at once, unless a write has failed.
+    void whenSaved(std::function<void()> callback);
+
+private:
+    void save();
+
+    ZQTableToFile& store_;
+    std::unique_ptr<nlohmann::json> balances_;
+    bool saved_ = true;
+    std::vector<std::function<void()>> waitingForSave_;
+    engine::Subscription autosave_;
+};
+
+} // namespace zq

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/host/System.h"
+#include "zqlibrary/economy/ZQProducts.h"
+#include "zqlibrary/economy/ZQShopTransaction.h"
+#include "zqlibrary/foundation/ZQAnalytics.h"
+#include "zqlibrary/foundation/ZQNotification.h"
+#include "zqlibrary/foundation/ZQTimer.h"
+
+#include <vector>
+
+namespace zq {
+
+/// A purchase, with credits or through the store, has granted its credits.
+struct ShopNotificationDidBuy {
+    const ZQProduct* product = nullptr; ///< Never null.
+};
+
+/// The player refused, the credits did not suffice, or the store cancelled, failed or did not answer.
+struct ShopNotificationDidNotBuy {
+    const ZQProduct* product = nullptr; ///< Null when the store did not name one of the catalogue.
+};
+
+/// The player has closed the "Product not available" alert.
+struct ShopNotificationProductNotAvailable {
+    const ZQProduct* product = nullptr; ///< Null when `buy` was given none.
+};
+
+/// A request to the store is about to be made.
+struct ShopNotificationWillBuyIAP {
+    const ZQProduct* product = nullptr; ///< Never null.
+};
+
+struct ZQBuyOptions {
+    bool viaIAP = false;   ///< Through the store, and not with credits.
+    bool offerIAP = false; ///< Offer the store when the credits do not suffice.
+    bool quiet = false;    ///< Show no activity indicator.
+};
+
+/// Carries out every purchase, and shows its alerts.
+///
+/// Each `buy` ends in exactly one of the first three notifications above, possibly before it returns.
+/// A store's answer that comes after its time-out, like a restored purchase, is still carried out.
+///
+///     shop.buy(products.getProduct(kProductContinue), {.viaIAP = false, .offerIAP = true});
+class ZQShop {
+public:
+    /// How long the iOS store is given for its product list, and for a purchase.
+    static constexpr engine::Milliseconds kTimeout{90'000};
+
+    /// Subscribes to the bridge and asks it for the store's product list.
+    ZQShop(ZQShopTransaction& bridge, const ZQProducts& products, ZQCredits& credits,
+           ZQNotification& notification, ZQAnalytics& analytics, ZQTimer& timer, engine::Dialogs& dialogs,
+           engine::System& system);
+
+    /// A null product is reported as not available.
+    void buy(const ZQProduct* product, ZQBuyOptions options = {});
+    void restore() { bridge_.restorePurchases(); }
+    /// Asks a player who is short of credits whether to buy the product in the store.
+    void displayIAPOffer(const ZQProduct& product);
+    /// Grants the product's credits, without a charge or a notification.
+    void unlockProduct(const ZQProduct& product) { credits_.exchange({}, product.purchaseCredits); }
+
+private:
+    void buyWithCredits(const ZQProduct& product, bool offerIAP);
+    void buyInStore(const ZQProduct& product, bool quiet = false);
+    void buyFromProductList(const ZQProduct& product);
+
+    void transactionComplete(const NotificationTransactionComplete& transaction);
+    void transactionCancelled(const NotificationTransactionCancelled& transaction);
+    void loadedOnlineProducts();
+
+    void bought(const ZQProduct& product);
+    void notBought(const ZQProduct* product);
+    void notAvailable(const ZQProduct* product);
+    void refuse(const ZQProduct& product, std::string message);
+
+    ZQShopTransaction& bridge_;
+    const ZQProducts& products_;
+    ZQCredits& credits_;
+    ZQNotification& notification_;
+    ZQAnalytics& analytics_;
+    engine::Dialogs& dialogs_;
+    engine::System& system_;
+    ZQTimerControls timeouts_;
+    /// Waits for the store's product list.
+    const ZQProduct* lastProduct_ = nullptr;
+    std::vector<engine::Subscription> subscriptions_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace zq

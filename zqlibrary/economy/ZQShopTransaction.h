@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/services/Store.h"
+#include "zqlibrary/economy/ZQProducts.h"
+#include "zqlibrary/foundation/ZQNotification.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace engine {
+class Dialogs;
+}
+
+namespace zq {
+
+inline constexpr auto kStoreiOS = engine::StoreName::apple;
+inline constexpr auto kStoreGoogle = engine::StoreName::google;
+inline constexpr auto kStoreAmazon = engine::StoreName::amazon;
+
+/// The stores through which a game buys.
+inline constexpr std::array kIAPEnabledStores{kStoreGoogle, kStoreiOS};
+/// The stores whose purchases are restored at every start.
+inline constexpr std::array<engine::StoreName, 0> kRestoreOnInitStores{};
+
+struct ZQShopTransactionConfig {
+    engine::StoreName store = kStoreiOS;
+};
+
+/// A product was purchased or restored. Whoever grants it does so before returning.
+struct NotificationTransactionComplete {
+    std::string productIdentifier;
+};
+
+struct NotificationTransactionCancelled {
+    std::optional<std::string> productIdentifier; ///< Absent when the store refused the request.
+};
+
+struct NotificationLoadedOnlineProducts {};
+
+/// The bridge to the platform's store: it passes requests on and turns the store's transactions into
+/// the notifications above.
+///
+/// A completed transaction is finished only once the credits are on the disk. After a crash or with
+/// a full disk the store therefore delivers it again at the next launch.
+class ZQShopTransaction {
+public:
+    using OnlineProductList = std::map<std::string, engine::StoreProduct>;
+
+    /// Runs `init`.
+    ZQShopTransaction(engine::Store& store, engine::Dialogs& dialogs, ZQNotification& notification,
+                      const ZQProducts& products, ZQCredits& credits,
+                      const std::optional<ZQShopTransactionConfig>& config);
+
+    /// Starts the store, if the game buys through it.
+    void init();
+    [[nodiscard]] engine::StoreName storeName() const { return storeName_; }
+    [[nodiscard]] bool isIAPEnabled() const;
+
+    void loadOnlineProducts();
+    /// By product identifier. Null until the store has answered, in which case it is asked again.
+    [[nodiscard]] const OnlineProductList* getOnlineProductsList();
+
+    /// A store that refuses either shows an alert and counts as a cancellation.
+    void purchaseProductById(const std::string& productIdentifier);
+    void restorePurchases();
+
+private:
+    void onTransaction(const engine::Transaction& transaction);
+    void complete(const engine::Transaction& transaction);
+    void finish(const engine::Transaction& transaction);
+    void refuse(std::string message);
+
+    engine::Store& store_;
+    engine::Dialogs& dialogs_;
+    ZQNotification& notification_;
+    const ZQProducts& products_;
+    ZQCredits& credits_;
+    engine::StoreName storeName_;
+    std::optional<OnlineProductList> onlineProductList_;
+    /// Granted, and not yet on the disk. Starting the store again delivers these a second time.
+    std::set<std::string> unfinished_;
+    engine::Subscription connection_;
+    engine::Subscription productsRequest_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace zq
