@@ -138,12 +138,12 @@ ZQButtonStyle sign(const Sheet& sheet, const std::string& name)
 ZQStyleList<ZQButtonStyle> configZQButtonsStyle()
 {
     return {
-        {1, pushButton(kGeneralSheet, "bt_style1", {.color = kOutlineInk})},  // BACK, PLAY, NEXT.
-        {2, pushButton(kGeneralSheet, "bt_style2")},                          // The wide ones.
-        {3, pushButton(kGeneralSheet, "bt_style3")},                          // ON.
-        {4, pushButton(kGeneralSheet, "bt_style10", {.color = kOutlineInk})}, // OFF.
-        {5, pushButton(kGeneralSheet, "bt_style5", {.size = 18, .offset = {12, -1}})},    // Buy for coins,
-        {6, pushButton(kGeneralSheet, "bt_style6")},                          // or in the store.
+        {1, pushButton(kGeneralSheet, "bt_style1", {.color = kOutlineInk})},           // BACK, PLAY, NEXT.
+        {2, pushButton(kGeneralSheet, "bt_style2")},                                   // The wide ones.
+        {3, pushButton(kGeneralSheet, "bt_style3")},                                   // ON.
+        {4, pushButton(kGeneralSheet, "bt_style10", {.color = kOutlineInk})},          // OFF.
+        {5, pushButton(kGeneralSheet, "bt_style5", {.size = 18, .offset = {12, -1}})}, // Buy for coins,
+        {6, pushButton(kGeneralSheet, "bt_style6")},                                   // or in the store.
         {7, sign(kGeneralSheet, "bt_use_notselect")},
         {8, sign(kGeneralSheet, "bt_use_pressed")},
         {9, pushButton(kGeneralSheet, "bt_use")},
@@ -165,9 +165,10 @@ ZQStyleList<ZQButtonStyle> configZQButtonsStyle()
 ZQStyleList<ZQHeaderStyle> configZQHeaderStyle()
 {
     return {{1,
-             {.image = kGeneralSheet.frame("header_bg"),
-              .text = ZQTextStyle{kBlockFont, 20, kWhite},
-}}};
+             {
+                 .image = kGeneralSheet.frame("header_bg"),
+                 .text = ZQTextStyle{kBlockFont, 20, kWhite},
+             }}};
 }
 
 ZQStyleList<ZQHolderStyle> configZQHolderStyle()

@@ -7,7 +7,15 @@
 #include "zqlibrary/ui/ZQStyle.h"
 #include "zqlibrary/ui/ZQUI.h"
 
+#include <gmock/gmock.h>
+
 namespace test {
+
+/// Matches a callable that stops the program with exactly this text.
+inline auto stopsWith(const std::string& text)
+{
+    return testing::ThrowsMessage<engine::Error>(testing::StrEq(text));
+}
 
 /// A picture that is a plain rectangle.
 inline zq::ZQImageDescriptor block(double width, double height)
