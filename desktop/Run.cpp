@@ -11,6 +11,8 @@
 #include "desktop/services/LocalServices.h"
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -74,6 +76,12 @@ void prepareSignals()
     std::signal(SIGPIPE, [](int) {});
 }
 
+/// Left alone, the allocator would take to keeping the megabytes of each decoded picture after use.
+void returnLargeBlocksToTheSystem()
+{
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 /// Returns whether the step went well, and says why if it did not.
 bool attempt(const engine::ProgramInfo& info, const auto& step)
 {
@@ -91,6 +99,7 @@ bool attempt(const engine::ProgramInfo& info, const auto& step)
 int run(const engine::ProgramInfo& info, int argc, char** argv)
 {
     prepareSignals();
+    returnLargeBlocksToTheSystem();
     std::optional<Application> application;
     const bool played = attempt(info, [&] {
         if (const auto options = parseOptions(info, {argv, static_cast<std::size_t>(argc)}))

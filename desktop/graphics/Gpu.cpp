@@ -21,7 +21,6 @@ GpuTexture makeTexture(SDL_Renderer& renderer, SDL_TextureAccess access, int wid
     if (!texture)
         throw engine::Error{
             fmt::format("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError())};
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 

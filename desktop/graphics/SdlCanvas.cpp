@@ -95,12 +95,17 @@ void SdlCanvas::endFrame()
 void SdlCanvas::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                               const engine::Texture* texture)
 {
-    const auto* upload = texture ? &uploads_.of(*texture) : nullptr;
+    if (!texture) {
+        add({.blend = kOver}, vertices, indices);
+        return;
+    }
+    const auto& upload = uploads_.of(*texture);
     // Not blending spares reading the picture back, which a backdrop would do for every pixel.
-    const bool covers = upload && upload->isOpaque && std::ranges::all_of(vertices, [](const Vertex& vertex) {
+    const bool covers = upload.isOpaque && std::ranges::all_of(vertices, [](const Vertex& vertex) {
                             return vertex.color.alpha == 255;
                         });
-    add({upload ? upload->texture.get() : nullptr, covers ? SDL_BLENDMODE_NONE : kOver}, vertices, indices);
+    add({upload.texture.get(), covers ? SDL_BLENDMODE_NONE : kOver, filterFor(vertices, *texture)}, vertices,
+        indices);
 }
 
 void SdlCanvas::beginLayer(const Layer& layer)
@@ -135,7 +140,8 @@ void SdlCanvas::endLayer(const Layer& layer)
         auto corners = layer.stencil->corners;
         for (auto& corner : corners)
             corner.color = engine::kWhite;
-        add({uploads_.of(*layer.stencil->texture).texture.get(), kCut}, corners, kQuad);
+        const auto& mask = *layer.stencil->texture;
+        add({uploads_.of(mask).texture.get(), kCut, filterFor(corners, mask)}, corners, kQuad);
     }
     flush();
 
@@ -170,6 +176,26 @@ Polygon SdlCanvas::outlineOf(const Stencil& stencil) const
         outline.push_back(corner + stepTowards(1) + stepTowards(3));
     }
     return outline;
+}
+
+/// Where each pixel of the texture falls on one of the output, mirrored or not, smoothing would change
+/// nothing. Without a graphics card it takes a third of the frame's time.
+SDL_ScaleMode SdlCanvas::filterFor(std::span<const Vertex> vertices, const engine::Texture& texture) const
+{
+    const auto same = [](double a, double b) { return std::abs(std::abs(a) - std::abs(b)) < 0.01; };
+    const auto isWhole = [&](double number) { return same(number, std::round(number)); };
+    const auto texelOf = [size = texture.pixelSize()](const Vertex& vertex) {
+        return Point{vertex.u * size.width, vertex.v * size.height};
+    };
+    const bool aligned = std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+        const auto place = placeOf(vertex);
+        const auto texel = texelOf(vertex);
+        const auto across = place - placeOf(vertices.front());
+        const auto texelsAcross = texel - texelOf(vertices.front());
+        return isWhole(place.x) && isWhole(place.y) && isWhole(texel.x) && isWhole(texel.y) &&
+               same(across.x, texelsAcross.x) && same(across.y, texelsAcross.y);
+    });
+    return aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 /// Points the renderer at the topmost destination.
@@ -228,13 +254,26 @@ void SdlCanvas::addVertex(Point place, engine::Color tint, float u, float v)
                          {std::clamp(u, 0.0F, 1.0F), std::clamp(v, 0.0F, 1.0F)}});
 }
 
+void SdlCanvas::applyBrush()
+{
+    if (!brush_.texture) {
+        SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
+        return;
+    }
+    SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
+    SDL_ScaleMode filter{};
+    SDL_GetTextureScaleMode(brush_.texture, &filter);
+    if (filter != brush_.filter) {
+        // Unlike a blend mode, a filter takes effect at once, also for what SDL has only queued.
+        SDL_RenderFlush(&renderer_);
+        SDL_SetTextureScaleMode(brush_.texture, brush_.filter);
+    }
+}
+
 void SdlCanvas::flush()
 {
     if (!indices_.empty() && !destinations_.back().clip.isEmpty()) {
-        if (brush_.texture)
-            SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
-        else
-            SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
+        applyBrush();
         SDL_RenderGeometry(&renderer_, brush_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }

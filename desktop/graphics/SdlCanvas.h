@@ -41,18 +41,22 @@ private:
     struct Brush {
         SDL_Texture* texture = nullptr;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_ScaleMode filter = SDL_ScaleModeNearest;
 
         friend bool operator==(Brush, Brush) = default;
     };
 
     [[nodiscard]] engine::Point placeOf(const engine::Vertex& vertex) const;
     [[nodiscard]] std::vector<engine::Point> outlineOf(const Stencil& stencil) const;
+    [[nodiscard]] SDL_ScaleMode filterFor(std::span<const engine::Vertex> vertices,
+                                          const engine::Texture& texture) const;
     void aim();
     void composite(const Destination& layer, const std::vector<engine::Point>& outline, double alpha);
 
     void add(Brush brush, std::span<const engine::Vertex> vertices, std::span<const int> indices);
     void use(Brush brush);
     void addVertex(engine::Point place, engine::Color tint, float u, float v);
+    void applyBrush();
     void flush();
 
     SDL_Renderer& renderer_;

@@ -13,6 +13,7 @@ namespace {
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
+const auto kGame = desktop::executableFolder() / "kelvane";
 const auto kProbe = desktop::executableFolder() / "probe";
 const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen";
 
@@ -42,23 +43,31 @@ TEST(Run, BadInputGivesOneClearLineAndFails)
         {{"--seed=-1"}, "--seed"},
         {{"--platform", "toaster"}, "toaster"},
         {{"--services", "missing.json"}, "missing.json"},
+        {{"--services", "/etc/passwd"}, "/etc/passwd"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--data-dir", "/dev/null/saves"}, "Cannot use the data folder /dev/null/saves"},
         {{"--data-dir", "/proc"}, "Cannot use the data folder /proc"},
         {{}, "--data-dir", {kOffscreen, "HOME="}},
         {{}, "no display", {"SDL_VIDEODRIVER=x11"}},
-        {{}, "missing.png", {kOffscreen, "PROBE_PICTURE=missing.png"}},
     };
     for (const auto& [arguments, reason, environment] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments) + testing::PrintToString(environment));
-        Process process{kProbe, arguments, environment};
+        Process process{kGame, arguments, environment};
         expectRefusal(process, reason);
     }
 }
 
+TEST(Run, AGameWithoutItsAssetsNamesTheOneThatItMisses)
+{
+    const TemporaryFolder folder{desktop::executableFolder()};
+    std::filesystem::create_hard_link(kGame, folder.path() / "kelvane");
+    Process process{folder.path() / "kelvane", {}};
+    expectRefusal(process, (folder.path() / "assets").string());
+}
+
 TEST(Run, HelpListsTheOptionsWithoutADisplay)
 {
-    Process process{kProbe, {"--help"}, {}};
+    Process process{kGame, {"--help"}, {}};
     EXPECT_EQ(process.wait(), 0);
     for (const auto* option : {"--size", "--fullscreen", "--data-dir", "--seed", "--platform", "--services"})
         EXPECT_THAT(process.output(), HasSubstr(option));

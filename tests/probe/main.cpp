@@ -18,8 +18,6 @@ class Probe : public Program {
 public:
     explicit Probe(Engine& engine) : engine_{engine}
     {
-        if (const char* picture = std::getenv("PROBE_PICTURE"))
-            std::ignore = engine.resources.picture(picture);
         if (const char* url = std::getenv("PROBE_URL"))
             request_ = engine.http.request({.url = url},
                                            [this](const HttpResponse& response) { print(response.body); });

@@ -163,6 +163,20 @@ TEST_F(RenderingTest, StretchedEdgesAreSmoothAndHaveNoDarkFringe)
     expectPicture({{170, 100, kRed}, {200, 100, {255, 128, 128}}, {230, 100, kWhite}});
 }
 
+TEST_F(RenderingTest, OneTextureIsSharpOnWholePixelsAndSmoothElsewhereInTheSameFrame)
+{
+    const auto file = stripes({kRed, kGreen});
+    addImage(stage, file, {80, 20}, {200, 50});
+    addImage(stage, file, {40, 20}, {200, 100}).setXScale(-1);
+    addImage(stage, stripes({kBlue}, "other.png"), {20, 20}, {200, 150});
+    addImage(stage, file, {80, 20}, {200, 200});
+    expectPicture({{200, 50, {64, 191, 0}},
+                   {199, 100, kGreen},
+                   {200, 100, kRed},
+                   {200, 150, kBlue},
+                   {200, 200, {64, 191, 0}}});
+}
+
 TEST_F(RenderingTest, TextIsTintedAndStaysInsideItsBounds)
 {
     addField(kBlue);
