@@ -46,11 +46,9 @@ std::error_code noSpace()
 
 } // namespace
 
-TemporaryFolder::TemporaryFolder()
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& preferredParent)
 {
-    // In memory where that is possible: tests flush many small files.
-    const std::filesystem::path memory = "/dev/shm";
-    for (const auto& parent : {memory, std::filesystem::temp_directory_path()}) {
+    for (const auto& parent : {preferredParent, std::filesystem::temp_directory_path()}) {
         std::string name = parent / "kelvane-test-XXXXXX";
         if (mkdtemp(name.data())) {
             path_ = name;

@@ -13,7 +13,9 @@ namespace test {
 /// A fresh folder that is deleted with all in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    /// In memory unless told otherwise, since tests flush many small files. Programs may be barred
+    /// from running there. The system's temporary folder serves where `preferredParent` does not.
+    explicit TemporaryFolder(const std::filesystem::path& preferredParent = "/dev/shm");
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

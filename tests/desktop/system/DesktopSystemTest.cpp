@@ -1,5 +1,6 @@
 #include "desktop/system/DesktopSystem.h"
 
+#include "desktop/files/DiskFiles.h"
 #include "tests/support/Process.h"
 #include "tests/support/Waiting.h"
 
@@ -25,7 +26,7 @@ protected:
     [[nodiscard]] std::string opened() const { return contentOf(folder.path() / "xdg-open.log"); }
 
     std::string usualPath = std::getenv("PATH");
-    TemporaryFolder folder;
+    TemporaryFolder folder{desktop::executableFolder()};
     std::filesystem::path opener = folder.path() / "xdg-open";
     desktop::DesktopSystem system{{}};
 };
