@@ -105,7 +105,7 @@ TEST(Assets, EverySheetHasItsFramesInBothVariants)
 TEST(Assets, EveryAudioTitleHasAFileOfItsOwnThatDecodes)
 {
     test::Harness app;
-    const ZQConfig config{engine::ServiceSettings{}};
+    const ZQConfig config{engine::ServiceSettings{}, ZQDevices{app.system}};
     std::set<std::string> files;
     for (const auto& [title, entry] : config.configZQAudio) {
         SCOPED_TRACE(title);
