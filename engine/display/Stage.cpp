@@ -39,6 +39,13 @@ void Stage::cancelTouches(Milliseconds time)
     }
 }
 
+bool Stage::isUnderWay(const TouchEvent& touch) const
+{
+    // Ids are used again, so the start tells a later touch from this one.
+    const auto finger = fingers_.find(touch.id);
+    return finger != fingers_.end() && finger->second.start == touch.start;
+}
+
 std::vector<DisplayObject*> Stage::shapesAt(Point position)
 {
     std::vector<DisplayObject*> shapes;

@@ -21,6 +21,8 @@ public:
     void touch(TouchEvent::Phase phase, TouchId id, Point position, Milliseconds time);
     /// Cancels the touches under way. The rest of their events is dropped.
     void cancelTouches(Milliseconds time);
+    /// Whether the finger of an earlier event is still down, whoever holds its touch now.
+    [[nodiscard]] bool isUnderWay(const TouchEvent& touch) const;
     /// The shapes that a touch at this point would reach, topmost first.
     [[nodiscard]] std::vector<DisplayObject*> shapesAt(Point position);
 
