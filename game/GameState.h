@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Attributes.h"
 #include "game/GameLevels.h"
 #include "game/HighscoreManager.h"
 #include "zqlibrary/economy/ZQCredits.h"
@@ -12,14 +13,7 @@
 namespace kelvane {
 
 /// What a power-up adds to the attributes of the player's character.
-struct BonusPoints {
-    int attack = 0;
-    int defense = 0;
-    int dexterity = 0;
-    int luck = 0;
-
-    friend bool operator==(const BonusPoints&, const BonusPoints&) = default;
-};
+using BonusPoints = Attributes;
 
 /// What a fight tells the run: once when it is built, so that leaving it counts as a defeat, and again
 /// at its end.

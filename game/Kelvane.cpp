@@ -1,6 +1,7 @@
 #include "game/Kelvane.h"
 
 #include "game/Constants.h"
+#include "game/Screens/Screens.h"
 
 namespace kelvane {
 
@@ -10,6 +11,7 @@ Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
     engine.system.setStatusBarHidden(true);
     engine.system.setIdleTimer(false);
 
+    defineScreens(context);
     engine.scenes.define(homeScreenModule, [this](const std::any&) {
         auto scene = std::make_unique<engine::Scene>();
         scene->insert(zq.util.bgImageFromImageName(std::string{gameResourcesFolder} + "bg.png"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Program.h"
+#include "game/GameContext.h"
 #include "game/GameState.h"
 #include "game/HighscoreManager.h"
 #include "game/ZQ.h"
@@ -20,6 +21,7 @@ public:
     ZQPlayerLevelManager playerLevelManager{zq.settings, zq.engine.bus};
     HighScoreManager highScoreManager{zq.settings, zq.gameNetwork};
     GameState gameState{zq.settings, zq.credits, highScoreManager};
+    const GameContext context{zq.engine, zq, config, gameState, highScoreManager};
 };
 
 /// What a host needs to launch the game.

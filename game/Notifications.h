@@ -21,11 +21,11 @@ struct ContinueNotification {
 
 /// The fight has ended.
 struct GameOverNotification {
-    double score = 0;
-    double highScore = 0;
-    double attackBonus = 0;
-    double defenseBonus = 0;
-    double criticalBonus = 0;
+    int score = 0;
+    int highScore = 0;
+    int attackBonus = 0;
+    int defenseBonus = 0;
+    int criticalBonus = 0;
     std::optional<int> coins; ///< Absent after a defeat.
 };
 
