@@ -68,7 +68,7 @@ double meanOf(const Range& range, Measure measure)
     double sum = 0;
     for (const auto& element : range)
         sum += measure(element);
-    return range.empty() ? 0 : sum / static_cast<double>(range.size());
+    return range.empty() ? 0 : keptFinite(sum / static_cast<double>(range.size()));
 }
 
 } // namespace
@@ -120,7 +120,7 @@ double getConditionCompletePercent(const ZQAchievementCondition& condition)
     if (condition.completed)
         return kComplete;
     const auto* target = std::get_if<double>(&condition.value);
-    return target && *target > 0 ? kComplete * condition.accumulatedValue / *target : 0;
+    return target && *target > 0 ? keptFinite(kComplete * condition.accumulatedValue / *target) : 0;
 }
 
 double getConditionsCompletePercent(const ZQAchievementConditions& conditions)

@@ -1,0 +1,117 @@
+#include "zqlibrary/economy/ZQCredits.h"
+
+#include "tests/zqlibrary/economy/EconomyTest.h"
+#include "zqlibrary/economy/ZQProducts.h"
+
+namespace zq {
+namespace {
+
+struct Wallet : test::Foundation {
+    explicit Wallet(test::Harness& app,
+                    const std::optional<ZQCreditsConfig>& config = ZQCreditsConfig{{"coins", 2}, {"key", 0}})
+        : Foundation{app}, credits{tableToFile, engine.bus, engine.system, config}
+    {
+    }
+
+    ZQCredits credits;
+};
+
+using ZQCreditsTest = test::EconomyTest<Wallet>;
+constexpr auto& kFile = ZQCredits::kFileName;
+
+TEST_F(ZQCreditsTest, EveryChangeSurvivesACrashAndNewCreditsGetTheirDefaults)
+{
+    auto& credits = launch().credits;
+    EXPECT_EQ(saved(kFile).dump(), R"({"coins":2,"key":0})");
+    EXPECT_EQ(credits.removeCredits("coins", 5), -3);
+    EXPECT_EQ(credits.addCredits("key"), 1);
+    credits.setCredits("dust", 0.5);
+
+    launch(ZQCreditsConfig{{"coins", 2}, {"gems", 7}});
+    EXPECT_EQ(saved(kFile).dump(), R"({"coins":-3,"dust":0.5,"gems":7,"key":1})");
+}
+
+TEST_F(ZQCreditsTest, ACreditWithoutABalanceStopsTheProgramAndChangesNothing)
+{
+    auto& credits = launch().credits;
+    EXPECT_EQ(credits.getCredits("gems"), std::nullopt);
+    EXPECT_THAT([&] { credits.removeCredits("gems"); },
+                test::stopsWith("ERROR : ZQCredits : removeCredits - credits currentValue not found"));
+    const std::vector<ZQCreditAmount> charge{{"coins", 1}};
+    const std::vector<ZQCreditAmount> grant{{"gems", 1}};
+    EXPECT_THAT([&] { credits.exchange(charge, grant); },
+                test::stopsWith("ERROR : ZQCredits : addCredits - credits currentValue not found"));
+    EXPECT_EQ(credits.getCredits("coins"), 2);
+}
+
+TEST_F(ZQCreditsTest, DamageIsKeptAndWhatIsGoodStays)
+{
+    const auto content = R"({"coins": "many", "key": 1, "future": [1]})";
+    app.files.put(kFile, content);
+    launch();
+    EXPECT_EQ(saved(kFile), R"({"coins": 2, "key": 1, "future": [1]})"_json);
+    EXPECT_EQ(app.files.get("ZQCreditsFile.json.damaged"), content);
+}
+
+TEST_F(ZQCreditsTest, AHugeBalanceNeitherWrapsNorTurnsIntoSomethingUnreadable)
+{
+    app.files.put(kFile, R"({"coins": 1.7e308, "key": 18446744073709551615})");
+    auto& credits = launch().credits;
+    credits.addCredits("coins", 1e308);
+    credits.addCredits("key");
+
+    auto& reloaded = launch().credits;
+    EXPECT_GE(reloaded.getCredits("coins"), 1.7e308);
+    EXPECT_GE(reloaded.getCredits("key"), 1.8e19);
+}
+
+TEST_F(ZQCreditsTest, WithoutDefaultsItWarnsAndRunsOnTheFile)
+{
+    app.files.put(kFile, R"({"coins": 9})");
+    EXPECT_EQ(launch(std::nullopt).credits.getCredits("coins"), 9);
+    EXPECT_TRUE(app.system.printed("WARNING : ZQCredits : init - configZQCredits not found!"));
+}
+
+TEST_F(ZQCreditsTest, AProductKnowsWhetherItIsOwnedAndAffordable)
+{
+    auto& credits = launch().credits;
+    const struct {
+        const char* what;
+        ZQProductConfig product;
+        bool bought;
+        bool canBuy;
+    } cases[]{
+        {"exact price", {{{"key", 1}}, {{"coins", 2}}}, false, true},
+        {"too dear", {{{"key", 1}}, {{"coins", 2.5}}}, false, false},
+        {"one of two prices missing", {{{"key", 1}}, {{"coins", 1}, {"gems", 0}}}, false, false},
+        {"no price", {{{"key", 1}}}, false, false},
+        {"owned", {{{"coins", 1}}, {{"coins", 1}}}, true, false},
+        {"half owned", {{{"coins", 1}, {"gems", 1}}, {{"coins", 1}}}, false, true},
+        {"consumable", {{{"coins", 1}}, {{"coins", 1}}, {}, true}, false, true},
+        {"grants nothing", {{}, {{"coins", 1}}}, false, true},
+    };
+    for (const auto& [what, config, bought, canBuy] : cases) {
+        const ZQProduct product{what, config, credits};
+        EXPECT_EQ(product.alreadyBoughtProduct(), bought) << what;
+        EXPECT_EQ(product.canBuyProductWithCredits(), canBuy) << what;
+    }
+}
+
+TEST_F(ZQCreditsTest, TheCatalogueFindsProductsByKeyAndByStoreIdentifier)
+{
+    auto& credits = launch().credits;
+    const ZQProducts products{credits, ZQProductsConfig{{"door", {{{"key", 1}}, {{"coins", 2}}}},
+                                                        {"pack", {{{"coins", 50}}, {}, "id.pack"}}}};
+    const auto* pack = products.getProductForId("id.pack");
+    EXPECT_EQ(pack, products.getProduct("pack"));
+    EXPECT_EQ(pack->purchasedCreditsOfType("coins"), 50);
+    EXPECT_EQ(pack->chargedCreditsOfType("coins"), 0);
+    EXPECT_EQ(products.getProduct("door")->quantityChargeCredit("coins"), 2);
+    EXPECT_EQ(products.getProductForId(""), nullptr);
+    EXPECT_EQ(products.getIAPProductsList(), test::Lines{"id.pack"});
+    EXPECT_THAT([&] { return ZQProducts(credits, {}).getProduct("pack"); },
+                test::stopsWith("ERROR : ZQProduct : getProduct - configZQProducts not found!"));
+}
+
+} // namespace
+} // namespace zq

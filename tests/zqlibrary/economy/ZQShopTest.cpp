@@ -1,0 +1,284 @@
+#include "zqlibrary/economy/ZQShop.h"
+
+#include "desktop/services/LocalServices.h"
+#include "tests/zqlibrary/economy/EconomyTest.h"
+
+namespace zq {
+namespace {
+
+using namespace std::chrono_literals;
+using desktop::TestStore;
+using enum TestStore::Behaviour;
+using test::Lines;
+
+ZQProductsConfig catalogue()
+{
+    return {
+        {"tea", {{{"tea", 1}}, {{"coins", 40}}, {}, true}},
+        {"cake", {{{"cake", 1}}, {{"coins", 500}}, {}, true}},
+        {"pack", {{{"coins", 1000}}, {}, "id.pack", true}},
+        {"door", {{{"key", 1}}, {{"coins", 600}}, "id.door", false}},
+        {"map", {{{"map", 1}}, {{"coins", 1}}, "id.map", false}},
+    };
+}
+
+struct Shop : test::Foundation {
+    Shop(test::Harness& app, engine::StoreName name = kStoreiOS)
+        : Foundation{app}, store{app.localServices().store()}, config{name}
+    {
+        log<ShopNotificationDidBuy>("bought");
+        log<ShopNotificationDidNotBuy>("not bought");
+        log<ShopNotificationProductNotAvailable>("not available");
+    }
+
+    template <typename Outcome>
+    void log(const std::string& word)
+    {
+        subscriptions.push_back(notification.register_<Outcome>([this, word](const Outcome& outcome) {
+            outcomes.push_back(word + (outcome.product ? " " + outcome.product->name : ""));
+        }));
+    }
+
+    void buy(const char* key, ZQBuyOptions options = {}) { shop.buy(products.getProduct(key), options); }
+
+    TestStore& store;
+    ZQShopTransactionConfig config;
+    ZQTimer timer{engine.timers};
+    ZQCredits credits{tableToFile, engine.bus, engine.system,
+                      ZQCreditsConfig{{"coins", 100}, {"tea", 0}, {"cake", 0}, {"key", 0}, {"map", 1}}};
+    ZQProducts products{credits, catalogue()};
+    ZQNotification notification;
+    ZQShopTransaction bridge{store, engine.dialogs, notification, products, credits, config};
+    ZQShop shop{bridge, products, credits, notification, analytics, timer, engine.dialogs, engine.system};
+    Lines outcomes;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+constexpr ZQBuyOptions kInStore{.viaIAP = true};
+constexpr ZQBuyOptions kWithOffer{.offerIAP = true};
+
+struct ZQShopTest : test::EconomyTest<Shop> {
+    void answer(std::string_view button)
+    {
+        app.advance();
+        app.answerAlert(button);
+        app.advance();
+    }
+
+    /// Leaves a purchase paid for, with its transaction held back.
+    void payFor(const char* key)
+    {
+        game->buy(key, kInStore);
+        app.advance();
+        game->store.setBehaviour(silent);
+        answer("Buy");
+    }
+
+    double savedCoins() { return saved(ZQCredits::kFileName)["coins"]; }
+};
+
+TEST_F(ZQShopTest, EveryPathEndsInExactlyOneOutcome)
+{
+    struct Step {
+        std::string alert; ///< The start of its title and message.
+        const char* button;
+    };
+    const Step confirm{"Test store: Buy", "Buy"};
+    const Step unavailable{"Error: Product not available", "OK"};
+    const Step tooDear{"Attention: Not enough credits to make purchase.", "OK"};
+    const Step owned{"Attention: You already bought this item.", "OK"};
+    const Step refused{"Store Alert: Store purchases are currently not available, please try again later",
+                       "OK"};
+    const std::string offer = "Oops!: Not enough credits, would you like to buy this item?";
+    const struct {
+        const char* product;
+        ZQBuyOptions options;
+        std::vector<Step> steps;
+        const char* outcome;
+        Lines events = {};
+        TestStore::Behaviour behaviour = normal;
+        engine::StoreName store = kStoreiOS;
+    } cases[]{
+        {"tea", {}, {}, "bought tea", {"shopFakeMoneyPurchased-tea"}},
+        {"nothing", {}, {unavailable}, "not available"},
+        {"map", {}, {owned}, "not bought map"},
+        {"map", kInStore, {owned}, "not bought map"},
+        {"cake", kWithOffer, {tooDear}, "not bought cake"},
+        {"door", {}, {tooDear}, "not bought door"},
+        {"door", kWithOffer, {tooDear}, "not bought door", {}, normal, kStoreAmazon},
+        {"door", kWithOffer, {{offer, "Maybe later..."}}, "not bought door", {"shopIAPOfferRefuse"}},
+        {"door",
+         kWithOffer,
+         {{offer, "Yes, please!"}, confirm},
+         "bought door",
+         {"shopIAPOfferAccept", "shopIAPRequest-id.door", "shopIAPPurchased-id.door"}},
+        {"tea", kInStore, {unavailable}, "not available tea"},
+        {"pack", kInStore, {unavailable}, "not available pack", {}, normal, kStoreAmazon},
+        {"pack",
+         kInStore,
+         {confirm},
+         "bought pack",
+         {"shopIAPRequest-id.pack", "shopIAPPurchased-id.pack"},
+         normal,
+         kStoreGoogle},
+        {"pack", kInStore, {{confirm.alert, "Cancel"}}, "not bought pack", {"shopIAPRequest-id.pack"}},
+        {"pack",
+         kInStore,
+         {{"Transaction failed: The test store", "OK"}},
+         "not bought pack",
+         {"shopIAPRequest-id.pack"},
+         failing},
+        {"pack", kInStore, {refused}, "not bought", {"shopIAPRequest-id.pack"}, refusing},
+        {"pack", kInStore, {}, "not bought pack", {"shopIAPRequest-id.pack"}, silent},
+    };
+    for (const auto& path : cases) {
+        SCOPED_TRACE(&path - cases);
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch(path.store);
+        app.advance();
+        game->store.setBehaviour(path.behaviour);
+
+        game->buy(path.product, path.options);
+        for (const auto& step : path.steps) {
+            app.advance();
+            const auto* alert = game->engine.dialogs.alert();
+            ASSERT_TRUE(alert);
+            EXPECT_THAT(alert->title + ": " + alert->message, testing::StartsWith(step.alert));
+            answer(step.button);
+        }
+        app.advance(2 * ZQShop::kTimeout);
+
+        EXPECT_EQ(game->outcomes, Lines{path.outcome});
+        EXPECT_EQ(game->events, path.events);
+        EXPECT_EQ(app.alertTitle(), "");
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+        EXPECT_EQ(game->store.unfinishedCount(), 0);
+    }
+}
+
+TEST_F(ZQShopTest, APurchaseWithCreditsIsOneWrite)
+{
+    launch();
+    app.files.replaced.clear();
+    game->buy("tea");
+    EXPECT_EQ(app.files.replaced, Lines{ZQCredits::kFileName});
+    EXPECT_EQ(savedCoins(), 60);
+    EXPECT_EQ(saved(ZQCredits::kFileName)["tea"], 1);
+}
+
+TEST_F(ZQShopTest, APurchaseWaitsForTheProductListAndIsNotAvailableWithoutOne)
+{
+    launch().store.setBehaviour(silent);
+    game->buy("door", {.viaIAP = true, .quiet = true});
+    EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+    game->buy("pack", kInStore);
+    app.advance(ZQShop::kTimeout - 1ms);
+    EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
+    app.advance(1ms);
+    answer("OK");
+
+    game->buy("door", kInStore);
+    game->store.setBehaviour(normal);
+    answer("Buy");
+    app.advance(ZQShop::kTimeout);
+    EXPECT_EQ(game->outcomes, (Lines{"not bought door", "not available pack", "bought door"}));
+    EXPECT_EQ(app.alertTitle(), "");
+}
+
+TEST_F(ZQShopTest, AProductThatTheStoreDoesNotListIsNotAvailable)
+{
+    launch().store.withdraw("id.pack");
+    game->buy("pack", kInStore);
+    answer("OK");
+    EXPECT_EQ(game->outcomes, Lines{"not available pack"});
+}
+
+TEST_F(ZQShopTest, AnAnswerAfterTheTimeOutIsStillGranted)
+{
+    launch();
+    payFor("pack");
+    app.advance(ZQShop::kTimeout);
+    game->store.setBehaviour(normal);
+    app.advance();
+    EXPECT_EQ(game->outcomes, (Lines{"not bought pack", "bought pack"}));
+    EXPECT_EQ(savedCoins(), 1100);
+}
+
+TEST_F(ZQShopTest, APurchaseCutOffByACrashArrivesOnceAtTheNextLaunch)
+{
+    launch();
+    payFor("pack");
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        app.advance();
+        EXPECT_EQ(savedCoins(), 1100);
+    }
+}
+
+struct ZQShopOnAFullDisk : ZQShopTest {
+    ZQShopOnAFullDisk()
+    {
+        launch();
+        payFor("pack");
+        app.files.diskIsFull = true;
+        game->store.setBehaviour(normal);
+        app.advance();
+        game->bridge.init();
+        app.advance();
+        app.files.diskIsFull = false;
+    }
+};
+
+TEST_F(ZQShopOnAFullDisk, AGrantThatNeverReachedTheDiskIsDeliveredAgainAtTheNextLaunchOnly)
+{
+    EXPECT_EQ(game->credits.getCredits("coins"), 1100);
+    EXPECT_EQ(game->outcomes, Lines{"bought pack"});
+    EXPECT_EQ(savedCoins(), 100);
+    launch();
+    app.advance();
+    EXPECT_EQ(savedCoins(), 1100);
+}
+
+TEST_F(ZQShopOnAFullDisk, ALaterSaveFinishesTheTransaction)
+{
+    EXPECT_EQ(game->store.unfinishedCount(), 1);
+    app.engine().exit();
+    launch();
+    app.advance();
+    EXPECT_EQ(savedCoins(), 1100);
+    EXPECT_EQ(game->outcomes, Lines{});
+}
+
+TEST_F(ZQShopTest, RestoringBringsBackOnlyWhatIsNotConsumable)
+{
+    launch();
+    for (const auto* key : {"pack", "door"}) {
+        game->buy(key, kInStore);
+        answer("Buy");
+    }
+    ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+
+    launch().store.setBehaviour(refusing);
+    game->shop.restore();
+    EXPECT_TRUE(app.shows("Restoring your purchases is currently not available, please try again later"));
+    answer("OK");
+    game->store.setBehaviour(normal);
+    game->shop.restore();
+    app.advance();
+    EXPECT_EQ(game->outcomes, (Lines{"not bought", "bought door"}));
+    EXPECT_EQ(game->credits.getCredits("key"), 1);
+    EXPECT_EQ(savedCoins(), 100);
+}
+
+TEST_F(ZQShopTest, AProductThatTheCatalogueLacksGrantsNothing)
+{
+    launch().store.purchase({"id.other"});
+    answer("Buy");
+    EXPECT_TRUE(
+        app.system.printed("ERROR : ZQShop : transactionComplete - product for id id.other not found!"));
+    EXPECT_EQ(game->outcomes, Lines{"not bought"});
+    EXPECT_EQ(game->store.unfinishedCount(), 0);
+}
+
+} // namespace
+} // namespace zq
