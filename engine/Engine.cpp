@@ -58,7 +58,7 @@ void Engine::advance(Milliseconds elapsed)
         } else if (frame <= reach) {
             ++frames_;
             timers.now_ = std::max(timers.now_, frame);
-            bus.dispatch(FrameEvent{timers.now_, kSecond / fps_});
+            bus.dispatch(FrameEvent{timers.now_, kSecond / fps_, goal});
         } else {
             timers.now_ = std::max(timers.now_, goal);
             return;

@@ -13,6 +13,7 @@
 #include "zqlibrary/economy/ZQScoreNormalizer.h"
 #include "zqlibrary/economy/ZQShop.h"
 #include "zqlibrary/economy/ZQShopTransaction.h"
+#include "zqlibrary/extras/ZQDebug.h"
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQAudio.h"
 #include "zqlibrary/foundation/ZQBackKeyListeners.h"
@@ -64,6 +65,7 @@ struct ZQ {
                                       productManager,  credits,        config.configZQShopTransaction};
     ZQShop shop{shopTransaction, productManager, credits,        notification,
                 analytics,       timer,          engine.dialogs, engine.system};
+    ZQDebug debug{engine};
     const ZQScoreNormalizer scoreNormalizer{config.configZQScore};
 
     ZQBackKeyListeners backKeyListeners{engine};

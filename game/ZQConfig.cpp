@@ -184,6 +184,8 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
     configZQAnalytics = {.iOS = services.text("analytics.iOS"),
                          .android = services.text("analytics.android")};
 
+    configZQVersion = {.version = 1, .fixtures = {}};
+
     configZQSettingsFile = settingsDefaults();
 
     const auto package = services.find("app.androidBundle").value_or("com.example.kelvane");

@@ -8,6 +8,7 @@
 #include "zqlibrary/economy/ZQProducts.h"
 #include "zqlibrary/economy/ZQScoreNormalizer.h"
 #include "zqlibrary/economy/ZQShopTransaction.h"
+#include "zqlibrary/extras/ZQVersion.h"
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQAudio.h"
 #include "zqlibrary/foundation/ZQDevices.h"
@@ -24,6 +25,7 @@ struct ZQConfig {
     ZQLibraryConfig configZQ;
     ZQScoreConfig configZQScore;
     ZQAnalyticsConfig configZQAnalytics;
+    ZQVersionConfig configZQVersion;
     ZQSettingsFileConfig configZQSettingsFile;
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;

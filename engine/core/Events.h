@@ -46,6 +46,9 @@ struct ApplicationEvent {
 struct FrameEvent {
     Milliseconds time{};
     Milliseconds elapsed{}; ///< The length of a frame.
+    /// When the host got round to it. After a stall the missed frames are caught up in one go, each
+    /// with its own `time` and all with the same `hostTime`.
+    Milliseconds hostTime{};
 };
 
 } // namespace engine
