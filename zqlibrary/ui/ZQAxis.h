@@ -24,15 +24,27 @@ template <typename Value>
     return along(axis, size.width, size.height);
 }
 
+/// The left or top edge.
+[[nodiscard]] constexpr double startOf(ZQAxis axis, const engine::Bounds& area)
+{
+    return along(axis, area.left, area.top);
+}
+
+/// The right or bottom edge.
+[[nodiscard]] constexpr double endOf(ZQAxis axis, const engine::Bounds& area)
+{
+    return along(axis, area.right, area.bottom);
+}
+
 [[nodiscard]] constexpr ZQAxis across(ZQAxis axis)
 {
     return along(axis, ZQAxis::vertical, ZQAxis::horizontal);
 }
 
-/// The point that lies on the axis at this distance from the origin.
-[[nodiscard]] constexpr engine::Point pointOn(ZQAxis axis, double distance)
+/// The point that lies at this distance along the axis, and on it unless it is set `aside`.
+[[nodiscard]] constexpr engine::Point pointOn(ZQAxis axis, double distance, double aside = 0)
 {
-    return along(axis, engine::Point{distance, 0}, engine::Point{0, distance});
+    return along(axis, engine::Point{distance, aside}, engine::Point{aside, distance});
 }
 
 /// The size with another extent along the axis.

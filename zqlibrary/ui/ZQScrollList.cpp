@@ -32,7 +32,7 @@ struct Span {
 
 Span spanOf(const engine::Bounds& bounds, ZQAxis axis)
 {
-    return along(axis, Span{bounds.left, bounds.right}, Span{bounds.top, bounds.bottom});
+    return {startOf(axis, bounds), endOf(axis, bounds)};
 }
 
 double cutAtBorders(double step, Span list, const ZQScrollList::Borders& borders)
