@@ -1,6 +1,7 @@
 #include "game/Kelvane.h"
 
 #include "game/Constants.h"
+#include "game/Reminder.h"
 #include "game/Screens/Screens.h"
 
 namespace kelvane {
@@ -20,6 +21,19 @@ Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
         return scene;
     });
     engine.scenes.gotoScene(homeScreenModule);
+
+    launchesAndResumes_ = engine.bus.subscribe<engine::ApplicationEvent>([this](const auto& event) {
+        using enum engine::ApplicationEvent::Type;
+        if (event.type == start || event.type == resume)
+            refreshReminder();
+    });
+}
+
+void Kelvane::refreshReminder()
+{
+    zq.localNotifications.clearBadge();
+    zq.localNotifications.unregisterAll();
+    scheduleReminder(zq.localNotifications);
 }
 
 engine::ProgramInfo programInfo()

@@ -22,6 +22,11 @@ public:
     HighScoreManager highScoreManager{zq.settings, zq.gameNetwork};
     GameState gameState{zq.settings, zq.credits, highScoreManager};
     const GameContext context{zq.engine, zq, config, gameState, highScoreManager};
+
+private:
+    void refreshReminder();
+
+    engine::Subscription launchesAndResumes_;
 };
 
 /// What a host needs to launch the game.

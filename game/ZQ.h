@@ -6,6 +6,7 @@
 #include "game/ZQConfig.h"
 #include "game/ZQStyleConfig.h"
 #include "game/config.h"
+#include "zqlibrary/ZQNatives/ZQChartboost.h"
 #include "zqlibrary/economy/ZQAchievementsManager.h"
 #include "zqlibrary/economy/ZQCredits.h"
 #include "zqlibrary/economy/ZQGameNetwork.h"
@@ -28,6 +29,15 @@
 #include "zqlibrary/foundation/ZQTransition.h"
 #include "zqlibrary/foundation/ZQTransitionImproved.h"
 #include "zqlibrary/foundation/ZQUtil.h"
+#include "zqlibrary/services/ZQAchievementsReporter.h"
+#include "zqlibrary/services/ZQAds.h"
+#include "zqlibrary/services/ZQAdsOverlay.h"
+#include "zqlibrary/services/ZQFB.h"
+#include "zqlibrary/services/ZQLocalNotifications.h"
+#include "zqlibrary/services/ZQMoreGames.h"
+#include "zqlibrary/services/ZQPush.h"
+#include "zqlibrary/services/ZQRating.h"
+#include "zqlibrary/services/ZQRegister.h"
 #include "zqlibrary/ui/ZQStyle.h"
 #include "zqlibrary/ui/ZQUI.h"
 
@@ -36,6 +46,11 @@ namespace kelvane {
 /// The library loader: one of each module that the whole game shares. Making a module is not
 /// passive. It may read its file or start its service, so the order of the members is binding.
 struct ZQ {
+    /// A call that has its place among the members.
+    struct Step {
+        explicit Step(const auto& call) { call(); }
+    };
+
     engine::Engine& engine;
     const engine::Services& services;
     const ZQConfig& config;
@@ -54,10 +69,19 @@ struct ZQ {
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 
+    ZQRating rating{engine.bus, engine.dialogs, engine.system, settings, platform, config.configZQRating};
+    ZQMoreGames moreGames{engine, *services.webPopup, ui, timer, config.configZQ, config.configZQMoreGames};
     ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits};
+    ZQAds ads{*services.adMediation, engine.scenes,     engine.system, credits, platform,
+              config.configZQ,       config.configZQAds};
 
     ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
     const ZQStyle style{engine, util, {timer, transition, transitionImproved, audio}, configZQStyle(screen)};
+
+    ZQPush push{*services.notifications, engine.http, engine.dialogs, engine.system, config.configZQPush};
+    ZQRegister register_{engine.http, engine.system, settings, platform, config.configZQRegister};
+    Step installPing{[this] { register_.register_(); }};
+    ZQFB fb{*services.socialNetwork, engine.http, engine.dialogs, settings, config.configZQFB};
 
     const ZQProducts productManager{credits, config.configZQProducts};
     ZQNotification notification{};
@@ -65,6 +89,9 @@ struct ZQ {
                                       productManager,  credits,        config.configZQShopTransaction};
     ZQShop shop{shopTransaction, productManager, credits,        notification,
                 analytics,       timer,          engine.dialogs, engine.system};
+    Step adsOverlay{[this] {
+        ZQAdsOverlay::define({engine, ads, shop, productManager, notification, config.configZQ});
+    }};
     ZQDebug debug{engine};
     const ZQScoreNormalizer scoreNormalizer{config.configZQScore};
 
@@ -79,6 +106,11 @@ struct ZQ {
                                               engine.bus,
                                               engine.system,
                                               config.configZQAchievementsManager};
+    ZQAchievementsReporter achievementsReporter{engine.bus, gameNetwork, fb};
+    ZQChartboost chartboost{services.interstitials, engine.system, platform, config.configZQChartboost};
+
+    ZQLocalNotifications localNotifications{*services.notifications, engine.system, settings,
+                                            config.configZQLocalNotifications};
 };
 
 } // namespace kelvane

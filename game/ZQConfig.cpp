@@ -1,11 +1,62 @@
 #include "game/ZQConfig.h"
 
+#include "engine/core/Url.h"
 #include "game/Choices.h"
 #include "game/Constants.h"
+#include "game/Reminder.h"
 
 namespace kelvane {
 
 namespace {
+
+ZQRatingConfig ratingPrompt(const engine::ServiceSettings& services, const ZQLibraryConfig& app)
+{
+    return {
+        .title = "Rate Kelvane",
+        .message = "If you enjoy playing Kelvane, please support us by taking a minute to rate it. Thanks!",
+        .rateButton = "Lets do it!",
+        .rateLaterButton = "Not now.",
+        .androidURL = app.androidBundle.empty()
+                          ? ""
+                          : "market://details?id=" + engine::percentEncode(app.androidBundle),
+        .iOSURL = engine::joinUrl(
+            services.text("rating.storeHost"),
+            "WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + engine::percentEncode(app.appstoreID) +
+                "&pageNumber=0&sortOrdering=1&type=Purple+Software"),
+        .customEvents = {{"show", {1}}, {kCompletedGame, {1}}},
+    };
+}
+
+ZQFBConfig socialPosts(const engine::ServiceSettings& services)
+{
+    const auto post = [&](std::string description) {
+        return ZQFeedPost{
+            .name = "Kelvane",
+            .caption = "Free Game for iPhone, iPad and Android",
+            .link = engine::joinUrl(services.text("facebook.linkHost"), "redirect-kelvane"),
+            .picture = engine::joinUrl(services.text("facebook.pictureHost"), "icons/kelvane.png"),
+            .description = std::move(description),
+        };
+    };
+    return {
+        .appId = services.text("facebook.appId"),
+        .graphEndpoint = services.text("facebook.graphEndpoint"),
+        .permission = {"publish_stream", "user_likes", "friends_likes"},
+        .shareInfo = post("I am playing game called Kelvane! Give it a try too! "
+                          "Available for  FREE on the App Store and on Google Play."),
+        .shareScore = post("I just scored %d on Kelvane, can you beat me to it? Give it a try! "
+                           "Available for FREE on the App Store and on Google Play."),
+    };
+}
+
+ZQPushConfig pushService(const engine::ServiceSettings& services, bool debug)
+{
+    const std::string keys = debug ? "push.debug." : "push.release.";
+    return {.serviceURL = services.text("push.host"),
+            .appKey = services.text(keys + "appKey"),
+            .appSecret = services.text(keys + "appSecret"),
+            .makerLinkURL = engine::joinUrl(services.text("push.linkHost"), "")};
+}
 
 ZQSettingsFileConfig settingsDefaults()
 {
@@ -185,6 +236,30 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
                          .android = services.text("analytics.android")};
 
     configZQVersion = {.version = 1, .fixtures = {}};
+
+    configZQRating = ratingPrompt(services, configZQ);
+
+    configZQRegister = {.iOS = engine::joinUrl(services.text("register.host"), "kelvane-register"),
+                        .android = engine::joinUrl(services.text("register.host"), "kelvaneand-register")};
+
+    configZQMoreGames = {.url = engine::joinUrl(services.text("moreGames.host"), "?from=kelvane"),
+                         .appStoreHost = services.text("moreGames.appStoreHostName"),
+                         .playStoreHost = services.text("moreGames.playStoreHostName")};
+
+    if (const auto appId = services.find("chartboost.android.appId"))
+        configZQChartboost.android = {*appId, services.text("chartboost.android.appSignature")};
+
+    configZQFB = socialPosts(services);
+
+    configZQPush = pushService(services, configZQ.debug);
+
+    configZQAds = {.urliOS = services.text("ads.urliOS"),
+                   .urlAndroid = services.text("ads.urlAndroid"),
+                   .removeAdsProductName = kProductRemoveAds,
+                   .noAdsCredit = kCreditNoAds};
+
+    configZQLocalNotifications = {
+        {kReminder, {.alert = "It's time to fight! Come and play Kelvane", .badge = 1, .sound = "default"}}};
 
     configZQSettingsFile = settingsDefaults();
 

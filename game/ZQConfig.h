@@ -2,6 +2,7 @@
 
 #include "engine/services/ServiceSettings.h"
 #include "game/Library.h"
+#include "zqlibrary/ZQNatives/ZQChartboost.h"
 #include "zqlibrary/economy/ZQAchievementsManager.h"
 #include "zqlibrary/economy/ZQCredits.h"
 #include "zqlibrary/economy/ZQGameNetwork.h"
@@ -14,6 +15,13 @@
 #include "zqlibrary/foundation/ZQDevices.h"
 #include "zqlibrary/foundation/ZQLibraryConfig.h"
 #include "zqlibrary/foundation/ZQSettingsFile.h"
+#include "zqlibrary/services/ZQAds.h"
+#include "zqlibrary/services/ZQFB.h"
+#include "zqlibrary/services/ZQLocalNotifications.h"
+#include "zqlibrary/services/ZQMoreGames.h"
+#include "zqlibrary/services/ZQPush.h"
+#include "zqlibrary/services/ZQRating.h"
+#include "zqlibrary/services/ZQRegister.h"
 
 namespace kelvane {
 
@@ -26,6 +34,14 @@ struct ZQConfig {
     ZQScoreConfig configZQScore;
     ZQAnalyticsConfig configZQAnalytics;
     ZQVersionConfig configZQVersion;
+    ZQRatingConfig configZQRating;
+    ZQRegisterConfig configZQRegister;
+    ZQMoreGamesConfig configZQMoreGames;
+    ZQChartboostConfig configZQChartboost;
+    ZQFBConfig configZQFB;
+    ZQPushConfig configZQPush;
+    ZQAdsConfig configZQAds;
+    ZQLocalNotificationsConfig configZQLocalNotifications;
     ZQSettingsFileConfig configZQSettingsFile;
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;

@@ -1,5 +1,6 @@
 #include "desktop/graphics/SdlGraphics.h"
 
+#include "desktop/graphics/DownloadedImage.h"
 #include "desktop/graphics/SdlTypeface.h"
 #include "desktop/graphics/Textures.h"
 
@@ -49,6 +50,11 @@ std::shared_ptr<const engine::Typeface> SdlGraphics::loadTypeface(const std::fil
                                                                   double pixelSize)
 {
     return share<SdlTypeface>(typefaces_, {file.string(), pixelSize}, file, pixelSize);
+}
+
+std::shared_ptr<const engine::Texture> SdlGraphics::decodeTexture(std::string_view bytes)
+{
+    return decodeDownloadedImage(bytes);
 }
 
 std::size_t SdlGraphics::textureMemory() const

@@ -21,6 +21,7 @@ public:
     loadMask(const std::filesystem::path& file) override;
     [[nodiscard]] std::shared_ptr<const engine::Typeface> loadTypeface(const std::filesystem::path& file,
                                                                        double pixelSize) override;
+    [[nodiscard]] std::shared_ptr<const engine::Texture> decodeTexture(std::string_view bytes) override;
     [[nodiscard]] std::size_t textureMemory() const override;
 
 private:

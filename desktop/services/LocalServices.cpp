@@ -31,12 +31,17 @@ engine::ServiceSettings settingsInDocuments(const engine::Files& files)
 
 LocalServices::LocalServices(engine::Engine& engine, const std::optional<std::filesystem::path>& servicesFile)
     : settings_{servicesFile ? readSettings(*servicesFile) : settingsInDocuments(engine.files)},
-      analytics_{engine.files}, store_{engine}, gameNetwork_{engine}
+      analytics_{engine.files}, store_{engine}, gameNetwork_{engine}, ads_{engine},
+      socialNetwork_{engine, settings_}, webPopup_{engine}, notifications_{engine, settings_}
 {
     services_.settings = &settings_;
     services_.analytics = &analytics_;
     services_.store = &store_;
     services_.gameNetwork = &gameNetwork_;
+    services_.adMediation = &ads_;
+    services_.socialNetwork = &socialNetwork_;
+    services_.webPopup = &webPopup_;
+    services_.notifications = &notifications_;
 }
 
 } // namespace desktop

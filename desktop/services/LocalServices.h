@@ -1,8 +1,12 @@
 #pragma once
 
+#include "desktop/services/GraphClient.h"
+#include "desktop/services/ImageAds.h"
 #include "desktop/services/LocalAnalytics.h"
 #include "desktop/services/LocalGameNetwork.h"
+#include "desktop/services/LocalNotifications.h"
 #include "desktop/services/TestStore.h"
+#include "desktop/services/TextBrowser.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
 
@@ -28,12 +32,17 @@ public:
 
     [[nodiscard]] engine::Services& services() { return services_; }
     [[nodiscard]] TestStore& store() { return store_; }
+    [[nodiscard]] LocalNotifications& notifications() { return notifications_; }
 
 private:
     engine::ServiceSettings settings_;
     LocalAnalytics analytics_;
     TestStore store_;
     LocalGameNetwork gameNetwork_;
+    ImageAds ads_;
+    GraphClient socialNetwork_;
+    TextBrowser webPopup_;
+    LocalNotifications notifications_;
     engine::Services services_;
 };
 

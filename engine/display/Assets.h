@@ -18,6 +18,8 @@ struct Picture {
 class ImageSheet {
 public:
     ImageSheet(std::shared_ptr<const Texture> texture, std::vector<Bounds> frames);
+    /// A sheet of one frame.
+    explicit ImageSheet(const Picture& picture) : ImageSheet{picture.texture, {picture.pixels}} {}
 
     [[nodiscard]] int frameCount() const { return static_cast<int>(frames_->size()); }
     /// Frames count from 1. Any other number is an `Error`.

@@ -47,6 +47,9 @@ public:
 
     [[nodiscard]] virtual std::shared_ptr<const Texture> loadTexture(const std::filesystem::path& file) = 0;
     [[nodiscard]] virtual std::shared_ptr<const MaskTexture> loadMask(const std::filesystem::path& file) = 0;
+    /// For an image from outside, which is decoded at once. Null when it is damaged, of an unusual
+    /// kind, or so large that it would hold the program up.
+    [[nodiscard]] virtual std::shared_ptr<const Texture> decodeTexture(std::string_view bytes) = 0;
     /// `pixelSize` is the size of the em square.
     [[nodiscard]] virtual std::shared_ptr<const Typeface> loadTypeface(const std::filesystem::path& file,
                                                                        double pixelSize) = 0;

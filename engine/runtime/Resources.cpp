@@ -18,6 +18,11 @@ File fontFile(std::string_view name)
     return {std::string{"fonts/"}.append(name).append(".ttf"), Folder::resources};
 }
 
+Picture wholeOf(const std::shared_ptr<const Texture>& texture)
+{
+    return {texture, Bounds::at({}, texture->pixelSize())};
+}
+
 } // namespace
 
 std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder folder) const
@@ -30,9 +35,13 @@ std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder
 
 Picture Resources::picture(const std::string& file, Folder folder) const
 {
-    auto texture = graphics_.loadTexture(locate(file, folder).path);
-    const Bounds whole = Bounds::at({}, texture->pixelSize());
-    return {std::move(texture), whole};
+    return wholeOf(graphics_.loadTexture(locate(file, folder).path));
+}
+
+std::optional<Picture> Resources::downloadedPicture(std::string_view bytes) const
+{
+    const auto texture = graphics_.decodeTexture(bytes);
+    return texture ? std::optional{wholeOf(texture)} : std::nullopt;
 }
 
 ImageSheet Resources::sheet(const std::string& file, std::vector<Bounds> frames) const

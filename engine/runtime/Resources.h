@@ -29,6 +29,8 @@ public:
                                                         Folder folder = Folder::resources) const;
 
     [[nodiscard]] Picture picture(const std::string& file, Folder folder = Folder::resources) const;
+    /// From the bytes of an image that came over the network. Nothing when they are unfit to show.
+    [[nodiscard]] std::optional<Picture> downloadedPicture(std::string_view bytes) const;
     /// The frames are in pixels of the variant that is loaded.
     [[nodiscard]] ImageSheet sheet(const std::string& file, std::vector<Bounds> frames) const;
     [[nodiscard]] Mask mask(const std::string& file) const;

@@ -2,10 +2,15 @@
 
 namespace engine {
 
+class AdMediation;
 class Analytics;
 class GameNetwork;
+class Interstitials;
+class Notifications;
 class ServiceSettings;
+class SocialNetwork;
 class Store;
+class WebPopup;
 
 /// A phone's outside services, as the host provides them. They outlive the program.
 struct Services {
@@ -13,6 +18,11 @@ struct Services {
     Analytics* analytics = nullptr;
     Store* store = nullptr;
     GameNetwork* gameNetwork = nullptr;
+    AdMediation* adMediation = nullptr;
+    SocialNetwork* socialNetwork = nullptr;
+    WebPopup* webPopup = nullptr;
+    Notifications* notifications = nullptr;
+    Interstitials* interstitials = nullptr; ///< The only one that a host may lack.
 };
 
 } // namespace engine
