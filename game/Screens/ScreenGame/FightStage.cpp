@@ -31,6 +31,14 @@ namespace {
 
 constexpr char kAlertPulse[] = "alertPulse";
 
+/// A little larger than the screen, so that a shake bares no edge.
+std::unique_ptr<engine::DisplayObject> newBackdrop(ZQ& zq)
+{
+    auto backdrop = zq.style.newBackground({.style = 3});
+    backdrop->setScale(1 + 2 * KO::kShakeAmplitude / backdrop->height());
+    return backdrop;
+}
+
 std::unique_ptr<engine::Group> newCriticalSlash(ZQ& zq)
 {
     auto slash = std::make_unique<engine::Group>();
@@ -102,7 +110,7 @@ FightStage::FightStage(ZQ& zq, const Character::Options& player1, const Characte
     };
 
     // From the back to the front.
-    insert(zq.style.newBackground({.style = 3}), center);
+    insert(newBackdrop(zq), center);
     criticalBackground_ = addHidden(newCriticalSlash(zq), center);
 
     cameraGroup_ = &add<engine::Group>();

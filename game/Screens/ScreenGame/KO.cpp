@@ -8,13 +8,12 @@ namespace kelvane {
 namespace {
 
 constexpr int kShakeFrames = 10;
-constexpr int kShakeAmplitude = 3;
 
 /// The target holds the shake, so that it comes to rest whatever becomes of the banner.
 void shake(engine::Engine& engine, engine::DisplayObject& target)
 {
     const auto offset = [&engine] {
-        return static_cast<double>(engine.random.integer(-kShakeAmplitude, kShakeAmplitude));
+        return static_cast<double>(engine.random.integer(-KO::kShakeAmplitude, KO::kShakeAmplitude));
     };
     const auto shaking = std::make_shared<engine::Subscription>();
     *shaking = engine.bus.subscribe<engine::FrameEvent>(

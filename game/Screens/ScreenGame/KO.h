@@ -9,6 +9,8 @@ namespace kelvane {
 /// shows nothing until it is played.
 class KO : public engine::Group {
 public:
+    static constexpr int kShakeAmplitude = 3;
+
     explicit KO(ZQ& zq);
 
     /// `shakeTarget` must rest at (0, 0). A shake always runs to its end, and leaves it there.

@@ -41,8 +41,11 @@ StatusImage::StatusImage(ZQ& zq, const Options& options) : points_{castMember(op
         addMeter(zq, attribute, row);
         row.y += 17;
     }
-    insert(zq.style.newText(
-        {.style = kTextStyle, .label = '"' + options.punchLine + '"', .position = {110, 45}, .width = 125}));
+    insert(zq.style.newText({.style = kTextStyle,
+                             .label = '"' + options.punchLine + '"',
+                             .position = {110, 45},
+                             .width = 125,
+                             .align = engine::TextAlign::center}));
 
     setReferencePoint(engine::ReferencePoint::center);
     addStatusBonus(options.statusBonus);
