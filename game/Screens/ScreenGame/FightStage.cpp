@@ -68,10 +68,10 @@ void showHint(Tutorial& hint)
 
 } // namespace
 
-const FightStage::Cues& FightStage::cuesOf(Reaction reaction)
+FightStage::Cues FightStage::cuesOf(Reaction reaction)
 {
     // In the order of `Reaction`.
-    static constexpr Cues kCues[] = {
+    constexpr Cues kCues[] = {
         {.sheet = fightSheet("WarningAtk-sheet"),
          .readyFrame = "attack_time",
          .signalFrame = "attack_go",
@@ -172,13 +172,13 @@ void FightStage::stop()
 
 void FightStage::addReadyAlert(Reaction reaction)
 {
-    const Cues& cues = cuesOf(reaction);
+    const Cues cues = cuesOf(reaction);
     addAlert(cues.sheet, cues.readyFrame, cues.readySound, {750ms, 0.9, 1.1});
 }
 
 void FightStage::addSignalAlert(Reaction reaction)
 {
-    const Cues& cues = cuesOf(reaction);
+    const Cues cues = cuesOf(reaction);
     addAlert(cues.sheet, cues.signalFrame, kSFXGo, {350ms, 0.8, 0.9});
 }
 
@@ -213,7 +213,7 @@ void FightStage::removeAlert()
 
 void FightStage::drainReactionBar(Reaction reaction, Milliseconds timeout)
 {
-    const Cues& cues = cuesOf(reaction);
+    const Cues cues = cuesOf(reaction);
     ZQLoadingBar& bar = *(this->*cues.bar);
     bar.setValue(100);
     for (const auto& layer : bar.fillImages())

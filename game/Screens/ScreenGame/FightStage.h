@@ -57,7 +57,7 @@ private:
     struct Pulse;
     struct Cues;
 
-    [[nodiscard]] static const Cues& cuesOf(Reaction reaction);
+    [[nodiscard]] static Cues cuesOf(Reaction reaction);
     [[nodiscard]] std::array<Tutorial*, 5> hints() const;
     [[nodiscard]] std::array<ZQLoadingBar*, 2> reactionBars() const;
     void forEachMovingPart(const auto& action);

@@ -51,73 +51,86 @@ Game::Machine::Description Game::describe()
     using enum State;
     using enum Input;
 
-    static constexpr BarPhase attackBar{&Game::firstPlayer_, &ScoreBonus::attack};
-    static constexpr BarPhase defenseBar{&Game::secondPlayer_, &ScoreBonus::defense};
+    constexpr BarPhase attackBar{&Game::firstPlayer_, &ScoreBonus::attack};
+    constexpr BarPhase defenseBar{&Game::secondPlayer_, &ScoreBonus::defense};
 
-    static constexpr ReactionPhase attack{.cues = Reaction::attack,
-                                          .direction = SwipeDirection::left,
-                                          .hintCounter = kAttackTutorialCount,
-                                          .minDelay = &GameConfiguration::minReactionTime,
-                                          .maxDelay = &GameConfiguration::maxReactionTime,
-                                          .timeout = &Game::calculateAttackTimeout,
-                                          .next = kInputResolveAttack};
-    static constexpr ReactionPhase defense{.cues = Reaction::defense,
-                                           .direction = SwipeDirection::right,
-                                           .hintCounter = kDefenseTutorialCount,
-                                           .minDelay = &GameConfiguration::minReactionTime,
-                                           .maxDelay = &GameConfiguration::maxReactionTime,
-                                           .timeout = &Game::calculateDefenseTimeout,
-                                           .next = kInputResolveAttack};
-    static constexpr ReactionPhase counter{.cues = Reaction::counter,
-                                           .direction = SwipeDirection::left,
-                                           .hintCounter = kCounterTutorialCount,
-                                           .minDelay = &GameConfiguration::minCounterReactionTime,
-                                           .maxDelay = &GameConfiguration::maxCounterReactionTime,
-                                           .timeout = &Game::calculateCounterTimeout,
-                                           .next = kInputResolveCounter};
+    constexpr ReactionPhase attack{.cues = Reaction::attack,
+                                   .direction = SwipeDirection::left,
+                                   .hintCounter = kAttackTutorialCount,
+                                   .minDelay = &GameConfiguration::minReactionTime,
+                                   .maxDelay = &GameConfiguration::maxReactionTime,
+                                   .timeout = &Game::calculateAttackTimeout,
+                                   .next = kInputResolveAttack};
+    constexpr ReactionPhase defense{.cues = Reaction::defense,
+                                    .direction = SwipeDirection::right,
+                                    .hintCounter = kDefenseTutorialCount,
+                                    .minDelay = &GameConfiguration::minReactionTime,
+                                    .maxDelay = &GameConfiguration::maxReactionTime,
+                                    .timeout = &Game::calculateDefenseTimeout,
+                                    .next = kInputResolveAttack};
+    constexpr ReactionPhase counter{.cues = Reaction::counter,
+                                    .direction = SwipeDirection::left,
+                                    .hintCounter = kCounterTutorialCount,
+                                    .minDelay = &GameConfiguration::minCounterReactionTime,
+                                    .maxDelay = &GameConfiguration::maxCounterReactionTime,
+                                    .timeout = &Game::calculateCounterTimeout,
+                                    .next = kInputResolveCounter};
 
     const auto run = [this](auto action, auto... arguments) {
         return Machine::Action{std::bind_front(action, this, arguments...)};
     };
-    const Machine::Transition nextTurn{kInputEndTurn, kStateStartTurn, run(&Game::endTurn)};
     const std::vector<Machine::Transition> outcomes{{kInputHit, kStateStateHit},
                                                     {kInputCriticalHit, kStateStateCriticalHit},
                                                     {kInputMiss, kStateStateMiss},
                                                     {kInputDie, kStateDeath}};
 
+    // Each state with its actions on entering and on leaving, and under it each input and where it leads.
     // clang-format off
     return {.initialState = kStateInitial, .states{
-        // State                    On entering                          On leaving               Input, next state
-        {kStateInitial,             run(&Game::reset),                   {},                      {{kInputStartTurn, kStateStartTurn}}},
-        {kStateStartTurn,           run(&Game::startTurn),               {},                      {{kInputPrepareAttack, kStatePrepareAttack}}},
-        {kStatePrepareAttack,       run(&Game::beginBar, attackBar),     run(&Game::endBar),      {{kInputPrepareDefense, kStatePrepareDefense}}},
-        {kStatePrepareDefense,      run(&Game::beginBar, defenseBar),    run(&Game::endBar),      {{kInputPlayerAttacks, kStateExecuteAttack},
-                                                                                                   {kInputPlayerDefends, kStateExecuteDefense},
-                                                                                                   {kInputResolveAttack, kStateResolveAttack}}},
-        {kStateExecuteAttack,       run(&Game::beginReaction, attack),   run(&Game::endReaction), {{kInputResolveAttack, kStateResolveAttack}}},
-        {kStateExecuteDefense,      run(&Game::beginReaction, defense),  run(&Game::endReaction), {{kInputResolveAttack, kStateResolveAttack}}},
-        {kStateResolveAttack,       run(&Game::resolveAttack),           {},                      outcomes},
-        {kStateStateHit,            run(&Game::showHit),                 {},                      {nextTurn}},
-        {kStateStateCriticalHit,    run(&Game::showCriticalHit),         {},                      {nextTurn}},
-        {kStateStateMiss,           run(&Game::showMiss),                {},                      {{kInputExecuteCounter, kStateStateExecuteCounter},
-                                                                                                   {kInputResolveCounter, kStateStateResolveCounter},
-                                                                                                   nextTurn}},
-        {kStateStateExecuteCounter, run(&Game::beginReaction, counter),  run(&Game::endReaction), {{kInputResolveCounter, kStateStateResolveCounter}}},
-        {kStateStateResolveCounter, run(&Game::resolveCounter),          {},                      outcomes},
-        {kStateDeath,               run(&Game::showKnockOut),            {},                      {{kInputContinue, kStateContinue},
-                                                                                                   {kInputEndGame, kStateFinal}}},
-        {kStateContinue,            run(&Game::offerContinue),           {},                      {{kInputStartGame, kStateInitial, run(&Game::useContinue)},
-                                                                                                   {kInputEndGame, kStateFinal}}},
-        {kStateFinal,               run(&Game::finish),                  {},                      {}},
+        {kStateInitial,             run(&Game::reset),                  {}, {
+            {kInputStartTurn,       kStateStartTurn}}},
+        {kStateStartTurn,           run(&Game::startTurn),              {}, {
+            {kInputPrepareAttack,   kStatePrepareAttack}}},
+
+        {kStatePrepareAttack,       run(&Game::beginBar, attackBar),    run(&Game::endBar), {
+            {kInputPrepareDefense,  kStatePrepareDefense}}},
+        {kStatePrepareDefense,      run(&Game::beginBar, defenseBar),   run(&Game::endBar), {
+            {kInputPlayerAttacks,   kStateExecuteAttack},
+            {kInputPlayerDefends,   kStateExecuteDefense},
+            {kInputResolveAttack,   kStateResolveAttack}}},
+
+        {kStateExecuteAttack,       run(&Game::beginReaction, attack),  run(&Game::endReaction), {
+            {kInputResolveAttack,   kStateResolveAttack}}},
+        {kStateExecuteDefense,      run(&Game::beginReaction, defense), run(&Game::endReaction), {
+            {kInputResolveAttack,   kStateResolveAttack}}},
+        {kStateStateExecuteCounter, run(&Game::beginReaction, counter), run(&Game::endReaction), {
+            {kInputResolveCounter,  kStateStateResolveCounter}}},
+
+        {kStateResolveAttack,       run(&Game::resolveAttack),          {}, outcomes},
+        {kStateStateResolveCounter, run(&Game::resolveCounter),         {}, outcomes},
+
+        {kStateStateHit,            run(&Game::showHit),                {}, {
+            {kInputEndTurn,         kStateStartTurn, run(&Game::endTurn)}}},
+        {kStateStateCriticalHit,    run(&Game::showCriticalHit),        {}, {
+            {kInputEndTurn,         kStateStartTurn, run(&Game::endTurn)}}},
+        {kStateStateMiss,           run(&Game::showMiss),               {}, {
+            {kInputExecuteCounter,  kStateStateExecuteCounter},
+            {kInputResolveCounter,  kStateStateResolveCounter},
+            {kInputEndTurn,         kStateStartTurn, run(&Game::endTurn)}}},
+
+        {kStateDeath,               run(&Game::showKnockOut),           {}, {
+            {kInputContinue,        kStateContinue},
+            {kInputEndGame,         kStateFinal}}},
+        {kStateContinue,            run(&Game::offerContinue),          {}, {
+            {kInputStartGame,       kStateInitial, run(&Game::useContinue)},
+            {kInputEndGame,         kStateFinal}}},
+        {kStateFinal,               run(&Game::finish),                 {}, {}},
     }};
     // clang-format on
 }
 
 Game::Game(const GameContext& context, const GameConfiguration& configuration)
-    : context_{context}, configuration_{configuration}, stage_{add<FightStage>(zq_,
-                                                                               configuration.player1Params,
-                                                                               configuration.player2Params)},
-      reactionTimer_{zq_.timer, context.engine.bus, configuration.reactionTimer}
+    : context_{context}, configuration_{configuration}
 {
     saveGame();
     machine_.resetState();

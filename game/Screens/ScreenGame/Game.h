@@ -152,8 +152,8 @@ private:
     const GameContext context_;
     ZQ& zq_ = context_.zq;
     const GameConfiguration configuration_;
-    FightStage& stage_;
-    ZQReactionTimer reactionTimer_;
+    FightStage& stage_ = add<FightStage>(zq_, configuration_.player1Params, configuration_.player2Params);
+    ZQReactionTimer reactionTimer_{zq_.timer, context_.engine.bus, configuration_.reactionTimer};
     ZQTimerControls timers_{zq_.timer};
 
     Character* firstPlayer_ = nullptr;  ///< The attacker of this turn.

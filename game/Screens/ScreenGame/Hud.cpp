@@ -94,6 +94,12 @@ void Hud::addEventListeners()
         zq_.engine.bus.subscribe<LivesEvent>(std::bind_front(&Hud::livesEventListener, this)));
 }
 
+void Hud::removeEventListeners()
+{
+    listeners_.clear();
+    timers_.stopAllTimers();
+}
+
 void Hud::livesEventListener(const LivesEvent& event)
 {
     if (event.phase != LivesEvent::Phase::changed)

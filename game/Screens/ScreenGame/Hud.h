@@ -21,7 +21,7 @@ public:
 
     /// Whether lives and notifications reach the HUD. They do at first.
     void addEventListeners();
-    void removeEventListeners() { listeners_.clear(); }
+    void removeEventListeners();
 
 private:
     struct LifeBar {

@@ -20,6 +20,10 @@ void ScreenGame::enter()
     zq_.analytics.recordEvent("startGame");
     zq_.analytics.recordEvent("playCount-" + ZQScoreNormalizer::normalizePlayCount(playCount));
 
+    if (zq_.ads.shouldShowAds()) {
+        zq_.ads.setPosition({zq_.screen.centerX - 160, zq_.screen.screenBottom - 48});
+        zq_.ads.show();
+    }
     zq_.achievementsManager.clean();
     addPauseBeforeExitListener();
     registerNotifications();
@@ -29,6 +33,7 @@ void ScreenGame::exit()
 {
     zq_.audio.stopSound(kBGMIntroGame);
     zq_.audio.stopSound(kBGMLoopGame);
+    zq_.ads.hide();
     zq_.achievementsManager.clean();
 
     removePauseBeforeExitListener();
