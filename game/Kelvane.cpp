@@ -13,13 +13,6 @@ Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
     engine.system.setIdleTimer(false);
 
     defineScreens(context);
-    engine.scenes.define(homeScreenModule, [this](const std::any&) {
-        auto scene = std::make_unique<engine::Scene>();
-        scene->insert(zq.util.bgImageFromImageName(std::string{gameResourcesFolder} + "bg.png"));
-        zq.audio.loadSoundGroup(kGeneralSoundGroup);
-        zq.audio.playSound(kBGMMenu);
-        return scene;
-    });
     engine.scenes.gotoScene(homeScreenModule);
 
     launchesAndResumes_ = engine.bus.subscribe<engine::ApplicationEvent>([this](const auto& event) {

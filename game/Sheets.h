@@ -37,6 +37,9 @@ struct Sheet {
 
 inline constexpr Sheet kGeneralSheet{generalResourcesFolder, generalResourcesPath, "General-sheet"};
 inline constexpr Sheet kHomeSheet{homeResourcesFolder, homeResourcesPath, "Home-sheet"};
+inline constexpr Sheet kPreGameSheet{preGameResourcesFolder, preGameResourcesPath, "PreGame-sheet"};
+inline constexpr Sheet kInventorySheet{inventoryResourcesFolder, inventoryResourcesPath, "Inventory-sheet"};
+inline constexpr Sheet kShopSheet{shopResourcesFolder, shopResourcesPath, "Shop-sheet"};
 inline constexpr Sheet kCreditsSheet{creditsResourcesFolder, creditsResourcesPath, "Credits-sheet"};
 inline constexpr Sheet kHudSheet = fightSheet("Hud-sheet");
 inline constexpr Sheet kGameSheet = fightSheet("Game-sheet");

@@ -1,6 +1,17 @@
 #include "game/Screens/Screens.h"
 
+#include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.h"
+#include "game/Screens/ScreenContinue/ScreenContinue.h"
+#include "game/Screens/ScreenCredits/ScreenCredits.h"
 #include "game/Screens/ScreenGame/ScreenGame.h"
+#include "game/Screens/ScreenGameOver/ScreenGameOver.h"
+#include "game/Screens/ScreenHome/ScreenHome.h"
+#include "game/Screens/ScreenInventory/ScreenInventory.h"
+#include "game/Screens/ScreenPause/ScreenPause.h"
+#include "game/Screens/ScreenPreGame/ScreenPreGame.h"
+#include "game/Screens/ScreenSettings/ScreenSettings.h"
+#include "game/Screens/ScreenShop/ScreenShop.h"
+#include "game/Screens/ScreenStory/ScreenStory.h"
 
 namespace kelvane {
 
@@ -21,7 +32,18 @@ struct Definition {
 };
 
 constexpr Definition kScreens[] = {
+    {homeScreenModule, build<ScreenHome>},
+    {shopScreenModule, build<ScreenShop>},
+    {settingsScreenModule, build<ScreenSettings>},
+    {creditsScreenModule, build<ScreenCredits>},
+    {preGameScreenModule, build<ScreenPreGame>},
+    {characterSelectionScreenModule, build<ScreenCharacterSelection>},
+    {inventoryScreenModule, build<ScreenInventory>},
+    {storyScreenModule, build<ScreenStory, StoryParams>},
     {gameScreenModule, build<ScreenGame>},
+    {pauseScreenModule, build<ScreenPause>},
+    {continueScreenModule, build<ScreenContinue>},
+    {gameOverScreenModule, build<ScreenGameOver, GameOverParams>},
 };
 
 } // namespace

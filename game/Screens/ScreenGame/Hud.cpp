@@ -1,7 +1,7 @@
 #include "game/Screens/ScreenGame/Hud.h"
 
 #include "game/Notifications.h"
-#include "game/Sheets.h"
+#include "game/Screens/ScreenGame/LifeBar.h"
 
 namespace kelvane {
 
@@ -37,21 +37,7 @@ void Hud::addFighter(const Character& fighter, const Corner& corner)
     };
     const auto& lives = fighter.lives();
 
-    // The red layer trails behind the yellow one, and so shows the life just lost.
-    constexpr engine::Size kFill{165, 25};
-    auto& bar = add<ZQLoadingBar>(
-        zq_.engine, zq_.style, zq_.transitionImproved,
-        ZQLoadingBar::Options{.initialValue = lives.lives(),
-                              .minValue = lives.minLives(),
-                              .maxValue = lives.maxLives(),
-                              .position = at(112, 13),
-                              .fillInsetLeft = -29,
-                              .fillInsetRight = -5,
-                              .backgroundImage = kHudSheet.frame("bg_life_bar"),
-                              .fillImages = {{.image = coloredRect(kFill, {255, 0, 0}), .speed = 0.4},
-                                             {.image = coloredRect(kFill, {255, 255, 0}), .speed = 1}},
-                              .mask = fightFile("mask_life_bar.png"),
-                              .speed = 0.05});
+    auto& bar = insert(newLifeBar(zq_, lives.lives(), lives.maxLives()), at(112, 13));
     bar.setId(corner.lifeBarId);
     bar.setXScale(corner.inwards);
     lifeBars_.push_back({&lives, bar});

@@ -1,6 +1,7 @@
 #include "game/Screens/ScreenGame/ScreenGame.h"
 
 #include "game/Screens/ScreenGameOver/GameOverParams.h"
+#include "game/Screens/ScreenStory/StoryConfiguration.h"
 
 namespace kelvane {
 
@@ -92,7 +93,15 @@ void ScreenGame::gameOver(const GameOverNotification& result)
         .highScore = result.highScore,
         .coins = result.coins,
     };
-    context_.engine.scenes.gotoScene(gameOverScreenModule, {.params = gameOverParams});
+    auto& scenes = context_.engine.scenes;
+    const auto showResults = [&scenes, gameOverParams] {
+        scenes.gotoScene(gameOverScreenModule, {.params = gameOverParams});
+    };
+    const auto story = StoryConfiguration::getEndStory(context_);
+    if (story && context_.gameState.victory())
+        scenes.gotoScene(storyScreenModule, {.params = StoryParams{*story, showResults}});
+    else
+        showResults();
 }
 
 void ScreenGame::addPauseBeforeExitListener()

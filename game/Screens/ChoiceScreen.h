@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Screens/CardScreen.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kelvane {
+
+/// A step before the run, in which the player ticks one of the cards and goes on with PLAY.
+class ChoiceScreen : public CardScreen {
+protected:
+    /// What has to be bought before a card can be ticked.
+    struct Lock {
+        std::string_view product;
+        std::string_view credit;
+    };
+
+    struct Choice {
+        Card::Item item;
+        bool isStored = false; ///< It starts ticked and in focus.
+        std::function<void()> store;
+        std::optional<Lock> lock;
+    };
+
+    using CardScreen::CardScreen;
+
+    /// Builds all that both steps show, with the cards `yOffset` below the screen's centre.
+    void addChoices(std::string_view header, const std::vector<Choice>& choices, double yOffset);
+    virtual void playButtonEvent() = 0;
+
+private:
+    [[nodiscard]] Card::Item itemFor(const Choice& choice);
+    void onReleaseCheckbox(Card& card, const std::function<void()>& store);
+    void unselectAllCells();
+};
+
+} // namespace kelvane

@@ -1,0 +1,201 @@
+#include "game/Screens/ScreenGameOver/ScreenGameOver.h"
+
+#include "game/Choices.h"
+#include "game/Screens/ScreenGame/Character.h"
+#include "game/Screens/ScreenGame/GameConfiguration.h"
+#include "game/Screens/ScreenGame/LifeBar.h"
+#include "game/Sheets.h"
+
+#include <fmt/core.h>
+
+namespace kelvane {
+
+namespace {
+
+constexpr double kScrollRange = 110;
+constexpr double kScoreRowSpacing = 20;
+/// The rating prompt hears of completed ladders in a cycle of this length.
+constexpr int kRatingCycle = 3;
+
+} // namespace
+
+ScreenGameOver::ScreenGameOver(const GameContext& context, const GameOverParams& params) : MenuScreen{context}
+{
+    if (victory_)
+        gameState().levels().goToNextLevel();
+    recordOutcome(params);
+
+    addBackground();
+    addResults(params);
+    if (complete_)
+        addNextOpponent(kCharacterJanitor, "SOON...");
+    else if (victory_)
+        addNextOpponent(GameConfiguration::newParams(context).player2Params.id, "NEXT UP!");
+    addFrame();
+    addHeader(victory_ ? "YOU WIN!" : "GAME OVER");
+    addHighScore(params.highScore);
+    addCoinHolder();
+    addButtons();
+}
+
+void ScreenGameOver::recordOutcome(const GameOverParams& params)
+{
+    ZQAnalytics& analytics = zq().analytics;
+    analytics.recordEvent(fmt::format("gameOver-{}", zq().scoreNormalizer.normalize(params.totalScore)));
+    if (complete_) {
+        zq().rating.logEvent(kCompletedGame, zq().settings.increment(kCompletedGame) % kRatingCycle);
+        analytics.recordEvent("GameWin - " + runName());
+    } else if (!victory_) {
+        analytics.recordEvent(fmt::format("GameEnd -{} - {}", runName(), gameState().level().levelHandicap));
+    }
+}
+
+std::string ScreenGameOver::runName() const
+{
+    return nameOf(currentCharacter(zq().settings)) + " - " + nameOf(currentGameMode(zq().settings));
+}
+
+void ScreenGameOver::addResults(const GameOverParams& params)
+{
+    const ZQScrollViewStyle look{.hideBackground = true,
+                                 .maskFile = std::string{gameOverResourcesFolder} + "mask_game_over.png"};
+    const engine::Size scrollSize{screen().screenWidth, screen().screenHeight + kScrollRange};
+    auto& results = addScrollView(style().newScrollView({.style = look, .scrollSize = scrollSize})).content();
+    const auto at = [&](double yOffset) {
+        return engine::Point{scrollSize.width / 2, screen().centerY + yOffset};
+    };
+
+    results.insert(newLifePanel(), at(-70));
+    powerUpHolder_ = &results.insert(std::make_unique<PowerUpIndicator>(style(), gameState()), at(-10));
+
+    results.insert(newScoreLine({"SCORE", totalScore_}, 4), at(45));
+    double y = 80;
+    for (const auto& score : params.scores) {
+        results.insert(newScoreLine(score, 3), at(y));
+        y += kScoreRowSpacing;
+    }
+    if (params.coins)
+        results.insert(newScoreLine({"COINS EARNED", *params.coins}, 4), at(y + kScoreRowSpacing));
+}
+
+std::unique_ptr<engine::Group> ScreenGameOver::newLifePanel()
+{
+    auto panel = std::make_unique<engine::Group>();
+    panel->insert(style().newImage(kGameOverSheet.frame("bg_life_bar_endgame")));
+    lifeBar_ = &panel->insert(
+        newLifeBar(zq(), gameState().currentLife().value_or(0), gameState().totalLife().value_or(0)),
+        {10, 0});
+    panel->insert(Character::newGameOverThumb(style(), currentCharacter(zq().settings)), {-73, -5});
+    return panel;
+}
+
+std::unique_ptr<engine::Group> ScreenGameOver::newScoreLine(const GameOverParams::Score& score,
+                                                            int textStyle) const
+{
+    using enum engine::ReferencePoint;
+    auto line = std::make_unique<engine::Group>();
+    line->insert(anchored(style().newText({.style = textStyle, .label = score.name}), centerRight), {-5, 0});
+    line->insert(anchored(style().newText({.style = textStyle, .label = score.value}), centerLeft), {5, 0});
+    return line;
+}
+
+void ScreenGameOver::addNextOpponent(CharacterId opponent, const char* caption)
+{
+    auto& panel = add<engine::Group>();
+    panel.setPosition({screen().screenRight - 70, screen().centerY - 10});
+    panel.insert(style().newImage(kGameOverSheet.frame("paper_nextenemy"))).setScale(0.75);
+    panel.insert(style().newText({.style = 8, .label = caption, .position = {5, -35}}));
+    panel.insert(Character::newGameOverThumb(style(), opponent), {5, 14}).setId(nameOf(opponent));
+}
+
+void ScreenGameOver::addHighScore(int highScore)
+{
+    auto& plate = insert(style().newHolder(
+        {.style = 1, .label = highScore, .position = {screen().screenLeft + 60, topRowY()}}));
+    plate.setId("highScore");
+    plate.insert(style().newText({.style = 9, .label = "HIGHSCORE", .position = {0, -6}}));
+}
+
+void ScreenGameOver::addButtons()
+{
+    addButton({.id = "btMenu",
+               .style = 1,
+               .label = "HOME",
+               .onRelease = [this] { homeButtonEvent(); },
+               .position = bottomLeftButton()});
+    addButton({.id = "btNext",
+               .style = 1,
+               .label = "NEXT",
+               .onRelease = [this] { nextButtonEvent(); },
+               .position = bottomRightButton()});
+    addButton({.id = "btBack",
+               .style = 2,
+               .label = "ITEMS",
+               .onRelease = [this] { inventoryButtonEvent(); },
+               .position = bottomCenterButton()});
+    addButton({.id = "btFacebook",
+               .style = 12,
+               .onRelease = [this] { facebookButtonEvent(); },
+               .position = {screen().screenLeft + 60, screen().centerY - 52}});
+}
+
+void ScreenGameOver::enter()
+{
+    if (zq().ads.shouldShowAds()) {
+        zq().chartboost.adsEnabled(true);
+        zq().chartboost.showInterstitial("GameOverScreen");
+    }
+    for (const char* music : {kBGMIntroGame, kBGMLoopGame, kBGMStory})
+        zq().audio.stopSound(music);
+    zq().audio.playSound(kBGMMenu);
+    MenuScreen::enter();
+}
+
+void ScreenGameOver::exit()
+{
+    zq().chartboost.adsEnabled(false);
+    zq().ads.hide();
+    MenuScreen::exit();
+}
+
+void ScreenGameOver::overlayEnded(std::string_view name)
+{
+    lifeBar_->setValue(gameState().currentLife().value_or(0), true);
+    powerUpHolder_->updateActivePowerUp();
+    MenuScreen::overlayEnded(name);
+}
+
+void ScreenGameOver::homeButtonEvent()
+{
+    constexpr int kConfirm = 2;
+    playClick();
+    zq().engine.dialogs.showAlert({.title = "Are you sure?",
+                                   .message = "You will lose your current progress on the match.",
+                                   .buttons = {"Cancel", "Confirm"},
+                                   .onAnswer = guard([this](int button) {
+                                       if (button == kConfirm)
+                                           scenes().gotoScene(homeScreenModule, crossFade(500ms));
+                                   })});
+}
+
+void ScreenGameOver::nextButtonEvent()
+{
+    playClick();
+    zq().analytics.recordEvent("GameOverNext");
+    scenes().gotoScene(victory_ && !complete_ ? gameScreenModule : preGameScreenModule);
+}
+
+void ScreenGameOver::inventoryButtonEvent()
+{
+    playClick();
+    scenes().showOverlay(inventoryScreenModule);
+}
+
+void ScreenGameOver::facebookButtonEvent()
+{
+    playClick();
+    zq().analytics.recordEvent("facebook-score");
+    zq().fb.postToWall(zq().config.configZQFB.shareScore.withScore(totalScore_));
+}
+
+} // namespace kelvane
