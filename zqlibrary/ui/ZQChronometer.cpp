@@ -9,6 +9,13 @@ namespace {
 
 constexpr char kChronometerTimer[] = "kChronometerTimer";
 
+/// Sums of fractions would otherwise leave 3.999... where the time is 4, or just miss a bound.
+double inWholeMicroseconds(double seconds)
+{
+    constexpr double kPerSecond = 1e6;
+    return std::round(seconds * kPerSecond) / kPerSecond;
+}
+
 } // namespace
 
 ZQChronometer::ZQChronometer(ZQTimer& timer, engine::EventBus& bus, const Options& options)
@@ -65,17 +72,14 @@ void ZQChronometer::tickEvent()
 void ZQChronometer::update()
 {
     const auto now = clock_.now();
-    // In whole microseconds, or the clock's rounding could leave 3.999... where the time is 4.
-    const auto passed =
-        std::chrono::round<std::chrono::microseconds>(now - std::exchange(referenceTime_, now));
-    const double seconds = std::chrono::duration<double>{passed}.count();
+    const double seconds = std::chrono::duration<double>{now - std::exchange(referenceTime_, now)}.count();
     incrementTime(options_.countdown ? -seconds : seconds);
 }
 
 void ZQChronometer::incrementTime(double delta)
 {
-    elapsedTime_ += std::abs(delta);
-    setTime(time_ + delta);
+    elapsedTime_ = inWholeMicroseconds(elapsedTime_ + std::abs(delta));
+    setTime(inWholeMicroseconds(time_ + delta));
 }
 
 void ZQChronometer::setTime(double seconds)

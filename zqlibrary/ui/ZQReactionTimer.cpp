@@ -62,6 +62,10 @@ void ZQReactionTimer::onStop()
     timers_.stopAllTimers();
     times_.stopTime = clock_.now();
     times_.reactionTime = times_.stopTime - (times_.startTime + timegoal + times_.pausedTime);
+    // Rounding must not make a stop at the goal early, nor a time-out short.
+    for (const engine::Milliseconds mark : {engine::Milliseconds::zero(), timeout})
+        if (std::chrono::abs(times_.reactionTime - mark) <= engine::kTimeTolerance)
+            times_.reactionTime = mark;
     dispatch(Phase::stop);
 }
 

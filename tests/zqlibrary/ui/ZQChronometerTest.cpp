@@ -55,6 +55,15 @@ TEST_F(ZQChronometerTest, CountsUpToItsBoundAndThenKeepsSayingThatTheTimeIsUp)
     EXPECT_EQ(events.back().tickCount, 0);
 }
 
+TEST_F(ZQChronometerTest, TenthsOfASecondReachABoundExactly)
+{
+    ZQChronometer countdown{clock, bus, {.tick = 100ms, .countdown = true, .initialTime = 2}};
+    countdown.start();
+    app.advance(2050ms);
+    EXPECT_EQ(events.back().phase, timeChanged);
+    EXPECT_EQ(countdown.time(), 0);
+}
+
 TEST_F(ZQChronometerTest, PausedTimeNeverCountsAndRunningTimeIsNeverLost)
 {
     ZQChronometer watch{clock, bus, {}};

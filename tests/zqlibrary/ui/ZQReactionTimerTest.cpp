@@ -62,6 +62,23 @@ TEST_F(ZQReactionTimerTest, StopsByItselfAtTheTimeOut)
     EXPECT_EQ(reported, 5000ms);
 }
 
+TEST_F(ZQReactionTimerTest, RoundingMakesNeitherAStopAtTheGoalEarlyNorATimeOutShort)
+{
+    for (int run = 1; run <= 50; ++run) {
+        timer.timegoal = 1000.0ms / run;
+        timer.timeout = 700.1ms * run;
+        for (const engine::Milliseconds wait : {engine::Milliseconds{}, timer.timeout}) {
+            timer.start();
+            timer.pause();
+            app.advance(100.7ms);
+            timer.resume();
+            app.advance(timer.timegoal + wait);
+            timer.stop();
+            ASSERT_EQ(reported.count(), wait.count()) << run;
+        }
+    }
+}
+
 TEST_F(ZQReactionTimerTest, WhilePausedItIgnoresStopAndASecondPause)
 {
     timer.start();
