@@ -13,13 +13,13 @@ namespace {
 
 constexpr double kFull = 100;
 constexpr engine::Milliseconds kTimePerPercent{12};
+constexpr auto kTextAnchor = engine::ReferencePoint::centerRight;
 
 } // namespace
 
 ZQLevelBar::ZQLevelBar(ZQTimer& timer, ZQTransitionImproved& tweens, ZQAudio& audio, Parts parts,
                        const ZQLevelBarOptions& options)
-    : tweens_{tweens}, audio_{audio}, levelText_{insert(std::move(parts.text)),
-                                                 engine::ReferencePoint::centerRight},
+    : tweens_{tweens}, audio_{audio}, levelText_{insert(std::move(parts.text)), kTextAnchor},
       minX_{options.minX}, maxX_{options.maxX}, currentPercent_{options.initialPercent}, timers_{timer}
 {
     setLevelString(options.initialLevel);
@@ -111,6 +111,8 @@ void ZQLevelBar::stop()
     timers_.stopAllTimers();
     transitions_.cancelAllTransitions();
     stopAllSounds();
+    busy_ = false;
+    actionBuffer_.clear();
 }
 
 void ZQLevelBar::stopAllSounds()

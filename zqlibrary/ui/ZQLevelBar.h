@@ -69,7 +69,7 @@ public:
     /// Takes out the oldest action that waits. It is empty when there is none.
     [[nodiscard]] Action getCallbackFromActionBuffer();
 
-    /// Ends its timers, tweens and sounds.
+    /// Ends its timers, tweens and sounds, and drops the calls that wait. It takes new ones at once.
     void stop();
     void stopAllSounds();
 

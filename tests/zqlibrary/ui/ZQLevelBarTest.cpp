@@ -58,6 +58,20 @@ TEST_F(ZQLevelBarTest, CallsWaitTheirTurn)
     EXPECT_DOUBLE_EQ(bar.fill().x(), -180);
 }
 
+TEST_F(ZQLevelBarTest, StoppingDropsWhatWaitsAndLeavesTheBarReady)
+{
+    bar.setPercentComplete(90);
+    bar.levelUp(10);
+    app.advance(100ms);
+    bar.stop();
+    EXPECT_FALSE(bar.isBusy());
+
+    bar.setPercentComplete(50);
+    app.advance(5s);
+    EXPECT_DOUBLE_EQ(bar.fill().x(), -100);
+    EXPECT_TRUE(app.shows("LEVEL 09"));
+}
+
 TEST_F(ZQLevelBarTest, RemovingItEndsItsFillAndItsSound)
 {
     bar.setPercentComplete({.percent = 90, .callback = [] { ADD_FAILURE(); }, .sound = "whirr"});
