@@ -6,23 +6,22 @@
 
 namespace zq {
 
+template <typename Callable, typename Argument>
+concept CallbackFor = std::invocable<Callable&, const Argument&> || std::invocable<Callable&>;
+
 /// A callback that may take `const Argument&` or nothing. Calling an empty one does nothing.
 template <typename Argument>
 class ZQCallback {
 public:
     ZQCallback() = default;
 
-    template <typename Callable>
-    requires(!std::same_as<Callable, ZQCallback> && std::invocable<Callable&, const Argument&>)
-        ZQCallback(Callable callable)
-        : function_{std::move(callable)}
+    template <CallbackFor<Argument> Callable>
+    ZQCallback(Callable callable)
     {
-    }
-
-    template <std::invocable Callable>
-    requires(!std::invocable<Callable&, const Argument&>) ZQCallback(Callable callable)
-        : function_{[callable = std::move(callable)](const Argument&) mutable { callable(); }}
-    {
+        if constexpr (std::invocable<Callable&, const Argument&>)
+            function_ = std::move(callable);
+        else if (std::function<void()> action = std::move(callable))
+            function_ = [action = std::move(action)](const Argument&) { action(); };
     }
 
     void operator()(const Argument& argument) const

@@ -32,9 +32,7 @@ engine::Button::Options ZQStyle::buttonParams(const ZQButtonOptions& options) co
     engine::Button::Options params = getButtonParamsForStyle(options.style);
     params.id = options.id;
     params.label = options.label.text;
-    params.callbacks = {.onPress = options.onPress.function,
-                        .onRelease = options.onRelease.function,
-                        .onDrag = options.onDrag.function};
+    params.callbacks = {.onPress = options.onPress, .onRelease = options.onRelease, .onDrag = options.onDrag};
     return params;
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
+#include "zqlibrary/foundation/ZQCallback.h"
 #include "zqlibrary/ui/ZQCaption.h"
 #include "zqlibrary/ui/ZQScrollList.h"
 #include "zqlibrary/ui/ZQStateButton.h"
 #include "zqlibrary/ui/ZQStyleRecords.h"
 
-#include <concepts>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,21 +22,7 @@ struct ZQPosition : std::optional<engine::Point> {
 };
 
 /// What a button calls. It takes the button's event, or nothing.
-struct ZQButtonCallback {
-    ZQButtonCallback() = default;
-    template <std::invocable Action>
-    ZQButtonCallback(Action action)
-    {
-        if (std::function<void()> callable = std::move(action))
-            function = [callable](const engine::Button::Event&) { callable(); };
-    }
-    template <std::invocable<const engine::Button::Event&> Listener>
-    ZQButtonCallback(Listener listener) : function{std::move(listener)}
-    {
-    }
-
-    std::function<void(const engine::Button::Event&)> function;
-};
+using ZQButtonCallback = ZQCallback<engine::Button::Event>;
 
 // What the members of `ZQStyle` take. Unless noted, a position that is left out is the centre of
 // the screen, and a width or height that is left out is the visible screen's.
