@@ -232,10 +232,10 @@ void ZQTableView::List::easeTo(double target, Milliseconds time)
     stop();
     if (!listItems_)
         return;
-    engine::Engine& engine = module_.engine_;
-    tween_ = engine.tweens.to(*listItems_, {.y = target}, {.time = time, .easing = easing::outQuad});
+    tween_ =
+        module_.transition_.animateTo(*listItems_, {.y = target}, {.time = time, .easing = easing::outQuad});
     // Subscribed after the tween, this sees the offset of the same frame.
-    step_ = engine.bus.subscribe<FrameEvent>([this](const FrameEvent&) {
+    step_ = module_.engine_.bus.subscribe<FrameEvent>([this](const FrameEvent&) {
         if (!tween_.isRunning())
             step_.reset();
         updateRender();

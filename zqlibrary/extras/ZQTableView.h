@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/display/Group.h"
-#include "engine/runtime/Tweens.h"
 #include "zqlibrary/extras/ZQTableLayout.h"
 #include "zqlibrary/extras/ZQTableRow.h"
+#include "zqlibrary/foundation/ZQTransition.h"
 
 #include <concepts>
 #include <functional>
@@ -51,7 +51,9 @@ public:
     };
     class List;
 
-    explicit ZQTableView(engine::Engine& engine) : engine_{engine} {}
+    ZQTableView(engine::Engine& engine, ZQTransition& transition) : engine_{engine}, transition_{transition}
+    {
+    }
     ZQTableView(const ZQTableView&) = delete;
     ZQTableView& operator=(const ZQTableView&) = delete;
 
@@ -86,6 +88,7 @@ private:
     void dropHighlight(ZQTableRow& row) const;
 
     engine::Engine& engine_;
+    ZQTransition& transition_;
     engine::Weak<List> current_;
     Hold hold_;
     engine::Weak<ZQTableRow> marked_;

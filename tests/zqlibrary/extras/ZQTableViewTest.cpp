@@ -65,7 +65,7 @@ struct ZQTableViewTest : testing::Test, StyleFixture {
         app.release(finger);
     }
 
-    ZQTableView tableView{engine};
+    ZQTableView tableView{engine, transition};
     std::vector<int> tapped;
     int contentsBuilt = 0;
     ZQTableView::Options look{.row = {
