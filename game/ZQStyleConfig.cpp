@@ -188,6 +188,18 @@ ZQStyleList<ZQHolderStyle> configZQHolderStyle()
     };
 }
 
+ZQStyleList<ZQScrollViewStyle> configZQScrollViewStyle()
+{
+    const auto mask = std::string{generalResourcesFolder} + "mask_settings.png";
+    return {{1, {.hideBackground = true, .maskFile = mask}}};
+}
+
+ZQStyleList<ZQTableViewStyle> configZQTableView()
+{
+    // Without a mask the cards show from edge to edge, however wide the screen is.
+    return {{1, {.orientation = ZQAxis::horizontal, .xOffset = 10}}};
+}
+
 ZQStyleList<ZQCellStyle> configZQCellStyle()
 {
     return {{1,
@@ -213,13 +225,10 @@ ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen)
         .background = configZQBackgroundStyle(screen),
         .border = configZQBorderStyle(),
         .header = configZQHeaderStyle(),
-        .scrollView = {{1,
-                        {.hideBackground = true,
-                         .maskFile = std::string{generalResourcesFolder} + "mask_settings.png"}}},
+        .scrollView = configZQScrollViewStyle(),
         .buttons = configZQButtonsStyle(),
         .box = configZQBoxStyle(),
-        // Without a mask the cards show from edge to edge, however wide the screen is.
-        .tableView = {{1, {.orientation = ZQAxis::horizontal, .xOffset = 10}}},
+        .tableView = configZQTableView(),
         .cell = configZQCellStyle(),
         .holder = configZQHolderStyle(),
         .gameTitle = kHomeSheet.frame("game_title"),

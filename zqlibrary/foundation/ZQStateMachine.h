@@ -70,7 +70,7 @@ public:
     /// its `onEnter`. So it does when both are the same state.
     void setState(State name, const Action& onTransition = {}, const Parameters& parameters = {})
     {
-        const auto actions = description_;
+        const auto held = description_;
         const auto machine = lifetime_.watch();
 
         exitState(parameters);
@@ -92,28 +92,22 @@ public:
         const auto found = std::ranges::find(description_->states, name, &StateRecord::name);
         engine::require(found != description_->states.end(),
                         "ERROR : ZQUtil :  loadMachineState - Attempt to transition to nil state.");
-        current_ = {description_, &*found};
+        current_ = &*found;
     }
 
-    void enterState(const Parameters& parameters = {})
-    {
-        std::shared_ptr
-        {
-            current_
-            } -> onEnter(parameters);
-    }
-    void exitState(const Parameters& parameters = {})
-    {
-        std::shared_ptr
-        {
-            current_
-            } -> onExit(parameters);
-    }
+    void enterState(const Parameters& parameters = {}) { run(current_->onEnter, parameters); }
+    void exitState(const Parameters& parameters = {}) { run(current_->onExit, parameters); }
 
 private:
+    void run(const Action& action, const Parameters& parameters)
+    {
+        const auto held = description_;
+        action(parameters);
+    }
+
     // Shared, so that a running action outlasts a machine that it destroys.
     std::shared_ptr<const Description> description_;
-    std::shared_ptr<const StateRecord> current_;
+    const StateRecord* current_ = nullptr;
     engine::Lifetime lifetime_;
 };
 

@@ -38,17 +38,18 @@ std::unique_ptr<engine::Group> ZQStateButton::create(ZQUI& ui, SteppingOptions o
     engine::require(count >= 2 && options.buttonsOver.size() >= count, "");
 
     auto group = std::make_unique<engine::Group>();
+    const auto& buttons = group->children();
     for (std::size_t index = 0; index < count; ++index) {
-        const auto onPress = [callback = callbackAt(options.onPressArray, index)](const engine::TouchEvent&) {
-            callback();
+        const auto pressed = callbackAt(options.onPressArray, index);
+        const auto released = callbackAt(options.onReleaseArray, index);
+        const auto onPress = [pressed](const engine::TouchEvent&) {
+            pressed();
             return true;
         };
-        const auto onRelease = [&buttons = group->children(), index, count,
-                                callback =
-                                    callbackAt(options.onReleaseArray, index)](const engine::TouchEvent&) {
+        const auto onRelease = [&buttons, index, count, released](const engine::TouchEvent&) {
             buttons[index]->setVisible(false);
             buttons[(index + 1) % count]->setVisible(true);
-            callback();
+            released();
             return true;
         };
         auto& button = group->insert(ui.newImageButton({.defaultSrc = std::move(options.buttons[index]),

@@ -7,12 +7,25 @@ namespace zq {
 
 using engine::TouchEvent;
 
+ZQSwipe::Machine::Description ZQSwipe::describe()
+{
+    using enum State;
+    using enum Input;
+    return {
+        .initialState = kSwipeStateBegan,
+        .states{
+            {.name = kSwipeStateBegan, .transitionTable{{kSwipeInputEnd, kSwipeStateEnded}}},
+            {.name = kSwipeStateEnded, .transitionTable{{kSwipeInputBegin, kSwipeStateBegan}}},
+        },
+    };
+}
+
 void ZQSwipe::addSwipeEventListener(const Options& options)
 {
     if (swipeEventListener_)
         return;
     options_ = options;
-    state_ = State::kSwipeStateBegan;
+    machine_.resetState();
     startTime_.reset();
     swipeEventListener_ =
         object_.events().subscribe<TouchEvent>([this](const TouchEvent& touch) { onTouch(touch); });
@@ -23,9 +36,9 @@ void ZQSwipe::onTouch(const TouchEvent& touch)
     if (touch.phase == TouchEvent::Phase::began) {
         object_.captureTouch(touch.id);
         startTime_ = touch.time;
-        state_ = State::kSwipeStateBegan;
+        machine_.transitionWithInput(Input::kSwipeInputBegin);
     }
-    if (state_ == State::kSwipeStateEnded)
+    if (machine_.state() == State::kSwipeStateEnded)
         return;
 
     if (touch.phase == TouchEvent::Phase::moved)
@@ -53,7 +66,7 @@ void ZQSwipe::report(const TouchEvent& touch, bool horizontal, bool vertical)
     const auto send = [&](SwipeDirection direction) {
         object_.releaseTouch(touch.id);
         object_.events().dispatch(SwipeEvent{touch, direction});
-        state_ = State::kSwipeStateEnded;
+        machine_.transitionWithInput(Input::kSwipeInputEnd);
     };
     if (horizontal)
         send(touch.travel().x < 0 ? SwipeDirection::left : SwipeDirection::right);

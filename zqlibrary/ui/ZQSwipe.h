@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "zqlibrary/foundation/ZQStateMachine.h"
 
 #include <limits>
 #include <optional>
@@ -36,14 +37,17 @@ public:
 
 private:
     enum class State { kSwipeStateBegan, kSwipeStateEnded };
+    enum class Input { kSwipeInputBegin, kSwipeInputEnd };
+    using Machine = ZQStateMachine<State, Input>;
 
+    [[nodiscard]] static Machine::Description describe();
     void onTouch(const engine::TouchEvent& touch);
     void onLift(const engine::TouchEvent& touch);
     void report(const engine::TouchEvent& touch, bool horizontal, bool vertical);
 
     engine::DisplayObject& object_;
     Options options_;
-    State state_ = State::kSwipeStateBegan;
+    Machine machine_{describe()};
     std::optional<engine::Milliseconds> startTime_;
     engine::Subscription swipeEventListener_;
 };

@@ -136,6 +136,23 @@ TEST_P(ZQScrollListTest, ForwardsTapsToTheItemOrElseToTheBus)
     EXPECT_THAT(takeLog(), ElementsAre("tap 2", "lost 1", "got 2"));
 }
 
+TEST_P(ZQScrollListTest, ItsMaskStaysOnTheFocusPointAndShutsOutTouches)
+{
+    build({.numItems = 5, .mask = engine::Mask{{200, 200}}, .initialFocus = 3});
+    takeLog();
+
+    app.tap(at(105));
+    app.tap(at(-105));
+    EXPECT_THAT(takeLog(), IsEmpty());
+    app.tap(at(-95));
+    EXPECT_THAT(takeLog(), ElementsAre("tap 2", "lost 3", "got 2"));
+    settle();
+
+    // A drag that began inside goes on outside.
+    app.drag(at(95), at(-145), 1s);
+    EXPECT_THAT(takeLog(), ElementsAre("lost 2", "got 4"));
+}
+
 TEST_P(ZQScrollListTest, ButtonsOnCardsFireOnATapAndYieldToADrag)
 {
     withButtons = true;
