@@ -25,15 +25,17 @@ namespace {
 class Application {
 public:
     Application(const engine::ProgramInfo& info, const Options& options)
-        : info_{info}, lock_{options.dataFolder}, files_{{.resources = executableFolder(),
-                                                          .documents = options.dataFolder,
-                                                          .temporary = options.dataFolder / "cache"}},
+        : info_{info},
+          lock_{options.dataFolder},
+          files_{{.resources = executableFolder(),
+                  .documents = options.dataFolder,
+                  .temporary = options.dataFolder / "cache"}},
           window_{{.title = info.title,
                    .size = options.size,
                    .mode = options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed}},
-          system_{options.platform}, engine_{{graphics_, *audio_, files_, http_, system_,
-                                              window_.screenPixels(), options.seed},
-                                             info.content},
+          system_{options.platform},
+          engine_{{graphics_, *audio_, files_, http_, system_, window_.screenPixels(), options.seed},
+                  info.content},
           services_{engine_, options.servicesFile}
     {
     }

@@ -16,12 +16,22 @@ std::uint64_t seedFor(const Host& host)
 } // namespace
 
 Engine::Engine(const Host& host, const ContentSettings& settings)
-    : files{host.files}, http{host.http}, system{host.system}, screen{settings, host.screenPixels},
-      launchSeed{seedFor(host)}, random{launchSeed}, tweens{bus, timers},
-      audio{host.audio, files, timers, bus}, resources{host.graphics, files, screen}, stage{bus},
-      layers_{stage.add<Group>()}, scenes{stage, layers_, screen.visible(), tweens, timers},
-      foreground{layers_.add<Group>()}, dialogs{stage, layers_, screen.visible(), resources, bus, timers},
-      audioDevice_{host.audio}, fps_{settings.fps}
+    : files{host.files},
+      http{host.http},
+      system{host.system},
+      screen{settings, host.screenPixels},
+      launchSeed{seedFor(host)},
+      random{launchSeed},
+      tweens{bus, timers},
+      audio{host.audio, files, timers, bus},
+      resources{host.graphics, files, screen},
+      stage{bus},
+      layers_{stage.add<Group>()},
+      scenes{stage, layers_, screen.visible(), tweens, timers},
+      foreground{layers_.add<Group>()},
+      dialogs{stage, layers_, screen.visible(), resources, bus, timers},
+      audioDevice_{host.audio},
+      fps_{settings.fps}
 {
 }
 

@@ -90,10 +90,12 @@ Window::Video::~Video()
 }
 
 Window::Window(const Options& options)
-    : video_{options.mode}, window_{createWindow(options)},
+    : video_{options.mode},
+      window_{createWindow(options)},
       renderer_{orFail(
           SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))},
-      canvas_{*renderer_}, screenPixels_{options.size}
+      canvas_{*renderer_},
+      screenPixels_{options.size}
 {
     // A window manager may give the window another shape than was asked for, and a display may
     // stand upright. The picture is not turned for either.

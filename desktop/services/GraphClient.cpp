@@ -31,8 +31,9 @@ std::string failureOf(const engine::HttpResponse& response)
 } // namespace
 
 GraphClient::GraphClient(engine::Engine& engine, const engine::ServiceSettings& settings)
-    : engine_{engine}, endpoint_{settings.text("facebook.graphEndpoint")}, token_{settings.text(
-                                                                               "facebook.userToken")}
+    : engine_{engine},
+      endpoint_{settings.text("facebook.graphEndpoint")},
+      token_{settings.text("facebook.userToken")}
 {
 }
 

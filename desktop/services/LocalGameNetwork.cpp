@@ -24,8 +24,10 @@ std::string listOr(const std::vector<std::string>& lines, std::string_view whenE
 } // namespace
 
 LocalGameNetwork::LocalGameNetwork(engine::Engine& engine)
-    : timers_{engine.timers}, dialogs_{engine.dialogs}, system_{engine.system}, file_{engine.files,
-                                                                                      engine.system, kFile}
+    : timers_{engine.timers},
+      dialogs_{engine.dialogs},
+      system_{engine.system},
+      file_{engine.files, engine.system, kFile}
 {
 }
 

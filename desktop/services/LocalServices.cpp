@@ -31,8 +31,13 @@ engine::ServiceSettings settingsInDocuments(const engine::Files& files)
 
 LocalServices::LocalServices(engine::Engine& engine, const std::optional<std::filesystem::path>& servicesFile)
     : settings_{servicesFile ? readSettings(*servicesFile) : settingsInDocuments(engine.files)},
-      analytics_{engine.files}, store_{engine}, gameNetwork_{engine}, ads_{engine},
-      socialNetwork_{engine, settings_}, webPopup_{engine}, notifications_{engine, settings_}
+      analytics_{engine.files},
+      store_{engine},
+      gameNetwork_{engine},
+      ads_{engine},
+      socialNetwork_{engine, settings_},
+      webPopup_{engine},
+      notifications_{engine, settings_}
 {
     services_.settings = &settings_;
     services_.analytics = &analytics_;

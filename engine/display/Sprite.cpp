@@ -8,8 +8,11 @@
 namespace engine {
 
 Sprite::Sprite(EventBus& bus, ImageSheet sheet, std::vector<SpriteSequence> sequences, double unitsPerPixel)
-    : Image{{}, {}}, bus_{bus}, sheet_{std::move(sheet)}, sequences_{std::move(sequences)}, unitsPerPixel_{
-                                                                                                unitsPerPixel}
+    : Image{{}, {}},
+      bus_{bus},
+      sheet_{std::move(sheet)},
+      sequences_{std::move(sequences)},
+      unitsPerPixel_{unitsPerPixel}
 {
     require(!sequences_.empty(), "A sprite needs a sequence");
     setSequence(sequences_.front().name);

@@ -106,8 +106,14 @@ std::unique_ptr<Group> makeSpinner(EventBus& bus)
 
 Dialogs::Dialogs(Stage& stage, Group& layer, const Bounds& screen, const Resources& resources, EventBus& bus,
                  const Timers& timers)
-    : stage_{stage}, screen_{screen}, resources_{resources}, bus_{bus}, timers_{timers},
-      serviceLayer_{layer.add<Group>()}, indicatorLayer_{layer.add<Group>()}, alertLayer_{layer.add<Group>()}
+    : stage_{stage},
+      screen_{screen},
+      resources_{resources},
+      bus_{bus},
+      timers_{timers},
+      serviceLayer_{layer.add<Group>()},
+      indicatorLayer_{layer.add<Group>()},
+      alertLayer_{layer.add<Group>()}
 {
 }
 

@@ -21,9 +21,13 @@ Rect& addShield(Group& layer, const Bounds& screen)
 } // namespace
 
 Scenes::Scenes(Stage& stage, Group& layer, const Bounds& screen, Tweens& tweens, const Timers& timers)
-    : stage_{stage}, tweens_{tweens}, timers_{timers}, sceneLayer_{layer.add<Group>()},
-      modalShield_{addShield(layer, screen)}, overlayLayer_{layer.add<Group>()}, effectShield_{
-                                                                                     addShield(layer, screen)}
+    : stage_{stage},
+      tweens_{tweens},
+      timers_{timers},
+      sceneLayer_{layer.add<Group>()},
+      modalShield_{addShield(layer, screen)},
+      overlayLayer_{layer.add<Group>()},
+      effectShield_{addShield(layer, screen)}
 {
 }
 

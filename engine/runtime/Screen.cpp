@@ -18,7 +18,8 @@ Size contentSize(const ContentSettings& settings, Size pixels)
 } // namespace
 
 Screen::Screen(const ContentSettings& settings, Size pixels)
-    : pixels_{pixels}, content_{Bounds::at({}, contentSize(settings, pixels))},
+    : pixels_{pixels},
+      content_{Bounds::at({}, contentSize(settings, pixels))},
       density_{std::min(pixels.width / content_.width(), pixels.height / content_.height())}
 {
     // Multiplying before dividing keeps whole margins whole: 768 by 1024 pixels show exactly 360 units.

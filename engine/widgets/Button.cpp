@@ -30,9 +30,10 @@ Color embossColor(Color label)
 } // namespace
 
 Button::Button(Options options)
-    : label_{std::move(options.label)}, labelColor_{options.labelColor},
-      callbacks_{std::move(options.callbacks)}, normalFace_{&insert(
-                                                    makeFace(options, options.defaultIndex, kPlainFace))},
+    : label_{std::move(options.label)},
+      labelColor_{options.labelColor},
+      callbacks_{std::move(options.callbacks)},
+      normalFace_{&insert(makeFace(options, options.defaultIndex, kPlainFace))},
       pressedFace_{&insert(makeFace(options, options.overIndex, kPlainPressedFace))}
 {
     setId(std::move(options.id));

@@ -82,9 +82,8 @@ bool FakeSystem::openUrl(const std::string& url)
 }
 
 FakeFiles::FakeFiles()
-    : own_{diskFiles(root_.path() / "resources", root_.path())}, shipped_{
-                                                                     diskFiles(desktop::executableFolder(),
-                                                                               root_.path())}
+    : own_{diskFiles(root_.path() / "resources", root_.path())},
+      shipped_{diskFiles(desktop::executableFolder(), root_.path())}
 {
 }
 

@@ -28,10 +28,14 @@ ZQAchievementsManager::ZQAchievementsManager(ZQTableToFile& store, ZQSettingsFil
                                              const ZQGameNetwork& gameNetwork, ZQAnalytics& analytics,
                                              engine::EventBus& bus, engine::System& system,
                                              const std::optional<ZQAchievementsManagerConfig>& config)
-    : store_{store}, settings_{settings}, gameNetwork_{gameNetwork},
-      analytics_{analytics}, bus_{bus}, config_{config.value_or(ZQAchievementsManagerConfig{})},
-      saved_{std::make_unique<json>(store.load(kFileName, json::array()))}, autosave_{onSuspendOrExit(
-                                                                                bus, [this] { save(); })}
+    : store_{store},
+      settings_{settings},
+      gameNetwork_{gameNetwork},
+      analytics_{analytics},
+      bus_{bus},
+      config_{config.value_or(ZQAchievementsManagerConfig{})},
+      saved_{std::make_unique<json>(store.load(kFileName, json::array()))},
+      autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     load();
     if (!config) {

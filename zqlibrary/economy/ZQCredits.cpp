@@ -37,7 +37,8 @@ void shift(json& balances, const std::string& name, double amount, std::string_v
 
 ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
                      const std::optional<ZQCreditsConfig>& config)
-    : store_{store}, balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
+    : store_{store},
+      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     if (config)

@@ -6,9 +6,12 @@ namespace zq {
 
 ZQGameNetwork::ZQGameNetwork(engine::GameNetwork& service, ZQDB& db, const ZQDevices& platform,
                              ZQGameNetworkConfig config)
-    : service_{service}, db_{db}, config_{std::move(config)}, mode_{platform.ios        ? Mode::gameCenter
-                                                                    : config_.openfeint ? Mode::openFeint
-                                                                                        : Mode::none}
+    : service_{service},
+      db_{db},
+      config_{std::move(config)},
+      mode_{platform.ios        ? Mode::gameCenter
+            : config_.openfeint ? Mode::openFeint
+                                : Mode::none}
 {
     loadAchievements();
 }

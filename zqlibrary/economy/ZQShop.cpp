@@ -15,8 +15,14 @@ constexpr int kAcceptOfferButton = 2;
 ZQShop::ZQShop(ZQShopTransaction& bridge, const ZQProducts& products, ZQCredits& credits,
                ZQNotification& notification, ZQAnalytics& analytics, ZQTimer& timer, engine::Dialogs& dialogs,
                engine::System& system)
-    : bridge_{bridge}, products_{products}, credits_{credits}, notification_{notification},
-      analytics_{analytics}, dialogs_{dialogs}, system_{system}, timeouts_{timer}
+    : bridge_{bridge},
+      products_{products},
+      credits_{credits},
+      notification_{notification},
+      analytics_{analytics},
+      dialogs_{dialogs},
+      system_{system},
+      timeouts_{timer}
 {
     subscriptions_.push_back(notification.register_<NotificationTransactionComplete>(
         [this](const NotificationTransactionComplete& transaction) { transactionComplete(transaction); }));

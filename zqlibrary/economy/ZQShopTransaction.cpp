@@ -28,7 +28,11 @@ bool isAmong(engine::StoreName store, std::span<const engine::StoreName> stores)
 ZQShopTransaction::ZQShopTransaction(engine::Store& store, engine::Dialogs& dialogs,
                                      ZQNotification& notification, const ZQProducts& products,
                                      ZQCredits& credits, const std::optional<ZQShopTransactionConfig>& config)
-    : store_{store}, dialogs_{dialogs}, notification_{notification}, products_{products}, credits_{credits},
+    : store_{store},
+      dialogs_{dialogs},
+      notification_{notification},
+      products_{products},
+      credits_{credits},
       storeName_{storeOf(config)}
 {
     init();

@@ -74,7 +74,8 @@ ZQBigMapScroll::Scroller::Scroller(ZQBigMapScroll& module, std::unique_ptr<Group
                  module.shared_,
                  std::move(map),
                  {options.scrollBorders, options.bars, options.mask, options.maxScale}},
-      module_{module}, screenCorner_{module.engine_.screen.visible().topLeft()}
+      module_{module},
+      screenCorner_{module.engine_.screen.visible().topLeft()}
 {
     for (const auto& bar : bars()) {
         if (bar.isDrawn()) {

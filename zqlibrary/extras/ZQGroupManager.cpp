@@ -22,8 +22,9 @@ Bounds areaOf(const ZQGroupManager::Element& element)
 } // namespace
 
 ZQGroupManager::ZQGroupManager(const ZQScreenDimensions& screen, engine::System& system, Options options)
-    : system_{system}, nearScreen_{screen.screenLeft - kMargin, screen.screenTop - kMargin,
-                                   screen.screenRight + kMargin, screen.screenBottom + kMargin}
+    : system_{system},
+      nearScreen_{screen.screenLeft - kMargin, screen.screenTop - kMargin, screen.screenRight + kMargin,
+                  screen.screenBottom + kMargin}
 {
     for (auto& element : options.elements)
         slots_.push_back({std::move(element)});

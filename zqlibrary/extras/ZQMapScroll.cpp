@@ -46,8 +46,11 @@ ZQMapScroll::Scroller::Scroller(ZQMapScroll& module, std::unique_ptr<Group> map,
                  module.shared_,
                  std::move(map),
                  {options.scrollBorders, options.bars, options.mask, options.maxScale}},
-      stage_{module.engine_.stage}, transition_{module.transition_}, timers_{module.timer_},
-      fadeEnabled_{options.bars.fade}, overlayFingers_{stage_}
+      stage_{module.engine_.stage},
+      transition_{module.transition_},
+      timers_{module.timer_},
+      fadeEnabled_{options.bars.fade},
+      overlayFingers_{stage_}
 {
     for (const auto& bar : bars())
         bar.background().setVisible(!bar.isDrawn());

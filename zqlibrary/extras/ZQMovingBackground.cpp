@@ -17,11 +17,12 @@ constexpr std::string_view kBadImage = "ERROR: ZQMovingBackground - Images info 
 
 ZQMovingBackground::ZQMovingBackground(const engine::Resources& resources, const ZQUtil& util,
                                        const ZQScreenDimensions& screen, Options options)
-    : resources_{resources}, util_{util}, screen_{screen.bounds()}, images_{std::move(options.images)},
-      axis_{options.sense.x != 0 ? ZQAxis::horizontal : ZQAxis::vertical}, sense_{
-                                                                               along(axis_, options.sense) < 0
-                                                                                   ? -1
-                                                                                   : 1}
+    : resources_{resources},
+      util_{util},
+      screen_{screen.bounds()},
+      images_{std::move(options.images)},
+      axis_{options.sense.x != 0 ? ZQAxis::horizontal : ZQAxis::vertical},
+      sense_{along(axis_, options.sense) < 0 ? -1 : 1}
 {
     require(!images_.empty(), "list of images is empty");
     require((options.sense.x == 0) != (options.sense.y == 0), "Sense must be either vertical or horizontal");

@@ -33,8 +33,9 @@ std::unique_ptr<engine::Shape> newBackground(ZQAxis axis, const Bounds& borders,
 
 ZQScrollBar::ZQScrollBar(engine::Group& parent, ZQAxis axis, const Bounds& borders,
                          const ZQScrollBarOptions& options, const engine::Resources& resources)
-    : axis_{axis}, borders_{borders}, background_{parent.insert(
-                                          newBackground(axis, borders, options, resources))},
+    : axis_{axis},
+      borders_{borders},
+      background_{parent.insert(newBackground(axis, borders, options, resources))},
       slider_{parent.add<engine::Rect>(Size{options.width, options.width}, options.customSliderRGB,
                                        options.width / 2)}
 {

@@ -27,10 +27,15 @@ constexpr int kFocusFrames = 25;
 
 ZQScroller::ZQScroller(engine::Engine& engine, Shared& shared, std::unique_ptr<Group> map,
                        const Layout& layout)
-    : bus_{engine.bus}, shared_{shared}, scrollBorders_{layout.scrollBorders}, maxScale_{layout.maxScale},
+    : bus_{engine.bus},
+      shared_{shared},
+      scrollBorders_{layout.scrollBorders},
+      maxScale_{layout.maxScale},
       // With a mask the map gets a group of its own, so that the bars are not clipped.
-      container_{layout.mask ? add<Group>() : *this}, hitArea_{addTouchLayer()},
-      map_{container_.insert(std::move(map))}, barGroup_{add<Group>()},
+      container_{layout.mask ? add<Group>() : *this},
+      hitArea_{addTouchLayer()},
+      map_{container_.insert(std::move(map))},
+      barGroup_{add<Group>()},
       bars_{ZQScrollBar{barGroup_, ZQAxis::horizontal, scrollBorders_, layout.bars, engine.resources},
             ZQScrollBar{barGroup_, ZQAxis::vertical, scrollBorders_, layout.bars, engine.resources}},
       fingers_{engine.stage}

@@ -15,7 +15,9 @@ constexpr double kFrameMargin = 30;
 } // namespace
 
 ZQStage::ZQStage(engine::EventBus& bus, const ZQScreenDimensions& screen, const Options& options)
-    : addItemParamsToBuffer{options.addItemParamsToBuffer}, bus_{bus}, group_{options.group},
+    : addItemParamsToBuffer{options.addItemParamsToBuffer},
+      bus_{bus},
+      group_{options.group},
       frame_{screen.screenLeft - kFrameMargin, screen.screenTop - kFrameMargin,
              screen.screenRight + kFrameMargin, screen.screenBottom + kFrameMargin}
 {

@@ -26,9 +26,10 @@ engine::Image* addImage(engine::Group& row, const engine::Resources& resources, 
 
 ZQTableRow::ZQTableRow(const engine::Resources& resources, const Options& options, int itemId,
                        Content content)
-    : itemId_{itemId}, onRelease_{options.onRelease},
-      default_{addImage(*this, resources, options.default_, options)}, over_{addImage(*this, resources,
-                                                                                      options.over, options)}
+    : itemId_{itemId},
+      onRelease_{options.onRelease},
+      default_{addImage(*this, resources, options.default_, options)},
+      over_{addImage(*this, resources, options.over, options)}
 {
     render(itemId, std::move(content));
     if (options.backgroundColor) {

@@ -142,9 +142,12 @@ void ZQTableView::dropHighlight(ZQTableRow& row) const
 
 ZQTableView::List::List(ZQTableView& module, ZQTableLayout layout, ContentOf contentOf,
                         const Options& options)
-    : module_{module}, layout_{std::move(layout)}, contentOf_{std::move(contentOf)}, top_{options.top},
-      bottom_{options.bottom}, viewSize_{std::max(0.0,
-                                                  module.engine_.screen.content().height() - top_ - bottom_)},
+    : module_{module},
+      layout_{std::move(layout)},
+      contentOf_{std::move(contentOf)},
+      top_{options.top},
+      bottom_{options.bottom},
+      viewSize_{std::max(0.0, module.engine_.screen.content().height() - top_ - bottom_)},
       headerWidth_{options.row.offsetX +
                    options.row.bgWidth.value_or(module.engine_.screen.content().width())},
       listItems_{add<engine::Group>()}

@@ -23,7 +23,9 @@ engine::Sound::Kind kindOf(const ZQSoundConfig& entry)
 
 ZQAudio::ZQAudio(engine::Audio& audio, ZQSettingsFile& settings, engine::System& system,
                  std::optional<ZQAudioConfig> config)
-    : audio_{audio}, settings_{settings}, system_{system},
+    : audio_{audio},
+      settings_{settings},
+      system_{system},
       bgmEnabled_{settings.read<bool>(kZQBgmEnabled).value_or(true)},
       sfxEnabled_{settings.read<bool>(kZQSfxEnabled).value_or(true)}
 {

@@ -17,8 +17,12 @@ std::string lowerCase(std::string text)
 } // namespace
 
 ZQDevices::ZQDevices(const engine::System& system)
-    : name{lowerCase(system.platformName())}, android{name == "android"}, ios{name == "iphone os"},
-      win{name == "win"}, mac{name == "mac os x"}, iPad{system.model() == "iPad"}
+    : name{lowerCase(system.platformName())},
+      android{name == "android"},
+      ios{name == "iphone os"},
+      win{name == "win"},
+      mac{name == "mac os x"},
+      iPad{system.model() == "iPad"}
 {
 }
 

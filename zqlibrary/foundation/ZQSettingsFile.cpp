@@ -40,8 +40,10 @@ engine::Subscription onSuspendOrExit(engine::EventBus& bus, std::function<void()
 
 ZQSettingsFile::ZQSettingsFile(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
                                const std::optional<ZQSettingsFileConfig>& config)
-    : store_{store}, system_{system}, config_{config}, record_{std::make_unique<json>(
-                                                           store.load(kFileName, defaultsOf(config)))},
+    : store_{store},
+      system_{system},
+      config_{config},
+      record_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     init();

@@ -41,9 +41,9 @@ std::optional<engine::Picture> pictureOf(const ZQImageSheet& sheet, const ZQFram
 } // namespace
 
 ZQUtil::ZQUtil(engine::Engine& engine, const ZQContentConfig& config)
-    : engine_{engine}, variant_{servedVariant(engine.screen, config.sheetSuffixes)}, backgroundSize_{
-                                                                                         config.bgWidth,
-                                                                                         config.bgHeight}
+    : engine_{engine},
+      variant_{servedVariant(engine.screen, config.sheetSuffixes)},
+      backgroundSize_{config.bgWidth, config.bgHeight}
 {
     engine.random.seed(engine.launchSeed);
     for (int draw = 0; draw < kDiscardedDraws; ++draw)

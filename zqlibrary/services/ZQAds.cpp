@@ -7,7 +7,11 @@ namespace zq {
 ZQAds::ZQAds(engine::AdMediation& mediation, engine::Scenes& scenes, engine::System& system,
              const ZQCredits& credits, const ZQDevices& platform, const ZQLibraryConfig& library,
              ZQAdsConfig config)
-    : mediation_{mediation}, scenes_{scenes}, system_{system}, credits_{credits}, config_{std::move(config)},
+    : mediation_{mediation},
+      scenes_{scenes},
+      system_{system},
+      credits_{credits},
+      config_{std::move(config)},
       options_{.adListUrl = platform.android ? config_.urlAndroid : config_.urliOS,
                .adapterPath = library.libPath + std::string{engine::AdMediation::kFolder}}
 {

@@ -78,7 +78,11 @@ ZQFeedPost ZQFeedPost::withScore(int score) const
 
 ZQFB::ZQFB(engine::SocialNetwork& service, engine::Http& http, engine::Dialogs& dialogs,
            ZQSettingsFile& settings, ZQFBConfig config)
-    : service_{service}, http_{http}, dialogs_{dialogs}, settings_{settings}, config_{std::move(config)},
+    : service_{service},
+      http_{http},
+      dialogs_{dialogs},
+      settings_{settings},
+      config_{std::move(config)},
       buffer_{std::make_unique<json>(json::array())}
 {
 }

@@ -58,7 +58,9 @@ std::optional<IndexEntry> entryFor(const std::string& app, const nlohmann::json&
 
 ZQFullAd::ZQFullAd(engine::Engine& engine, ZQAnalytics& analytics, const ZQDevices& platform,
                    ZQLibraryConfig library, const ZQFullAdConfig& config)
-    : engine_{engine}, analytics_{analytics}, library_{std::move(library)},
+    : engine_{engine},
+      analytics_{analytics},
+      library_{std::move(library)},
       default_{platform.android && config.androidDefault ? config.androidDefault : config.iosDefault}
 {
 }

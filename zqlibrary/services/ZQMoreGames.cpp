@@ -24,8 +24,12 @@ constexpr std::string_view kProductMark = "?id=";
 
 ZQMoreGames::ZQMoreGames(engine::Engine& engine, WebPopup& webPopup, ZQUI& ui, ZQTimer& timer,
                          const ZQLibraryConfig& library, ZQMoreGamesConfig config)
-    : engine_{engine}, webPopup_{webPopup}, ui_{ui}, timer_{timer},
-      closeImage_{closeButtonImage(library)}, config_{std::move(config)}
+    : engine_{engine},
+      webPopup_{webPopup},
+      ui_{ui},
+      timer_{timer},
+      closeImage_{closeButtonImage(library)},
+      config_{std::move(config)}
 {
 }
 

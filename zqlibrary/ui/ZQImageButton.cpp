@@ -26,7 +26,9 @@ std::unique_ptr<engine::DisplayObject> newFace(const engine::Resources& resource
 } // namespace
 
 ZQImageButton::ZQImageButton(const engine::Resources& resources, Lettering lettering, Options options)
-    : resources_{resources}, lettering_{std::move(lettering)}, options_{std::move(options)},
+    : resources_{resources},
+      lettering_{std::move(lettering)},
+      options_{std::move(options)},
       defaultImage_{insert(newFace(resources, std::move(options_.defaultSrc), options_.defaultSize))},
       overImage_{insert(newFace(resources, std::move(options_.overSrc), options_.overSize))}
 {

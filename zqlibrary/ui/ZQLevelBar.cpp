@@ -19,8 +19,13 @@ constexpr auto kTextAnchor = engine::ReferencePoint::centerRight;
 
 ZQLevelBar::ZQLevelBar(ZQTimer& timer, ZQTransitionImproved& tweens, ZQAudio& audio, Parts parts,
                        const ZQLevelBarOptions& options)
-    : tweens_{tweens}, audio_{audio}, levelText_{insert(std::move(parts.text)), kTextAnchor},
-      minX_{options.minX}, maxX_{options.maxX}, currentPercent_{options.initialPercent}, timers_{timer}
+    : tweens_{tweens},
+      audio_{audio},
+      levelText_{insert(std::move(parts.text)), kTextAnchor},
+      minX_{options.minX},
+      maxX_{options.maxX},
+      currentPercent_{options.initialPercent},
+      timers_{timer}
 {
     setLevelString(options.initialLevel);
 

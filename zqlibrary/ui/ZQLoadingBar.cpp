@@ -19,8 +19,12 @@ constexpr double kEmptyScale = 0.001;
 
 ZQLoadingBar::ZQLoadingBar(const engine::Engine& engine, const ZQStyle& style, ZQTransitionImproved& tweens,
                            const Options& options)
-    : tweens_{tweens}, minValue_{options.minValue}, maxValue_{options.maxValue}, speed_{options.speed},
-      animation_{options.animation}, transition_{options.transition}
+    : tweens_{tweens},
+      minValue_{options.minValue},
+      maxValue_{options.maxValue},
+      speed_{options.speed},
+      animation_{options.animation},
+      transition_{options.transition}
 {
     engine::require(!options.fillImages.empty(), "ERROR : ZQLoadingBar : new - fillImages not found");
 

@@ -50,8 +50,13 @@ double cutAtBorders(double step, Span list, const ZQScrollList::Borders& borders
 
 ZQScrollList::ZQScrollList(engine::EventBus& bus, ZQTransition& transition, ZQAxis axis,
                            const Options& options)
-    : bus_{bus}, transition_{transition}, axis_{axis}, center_{options.center}, borders_{options.borders},
-      freeMode_{options.freeMode}, list_{add<Group>()}
+    : bus_{bus},
+      transition_{transition},
+      axis_{axis},
+      center_{options.center},
+      borders_{options.borders},
+      freeMode_{options.freeMode},
+      list_{add<Group>()}
 {
     engine::require(options.itemCallback != nullptr, "Error: missing input arguments!");
 

@@ -39,7 +39,11 @@ std::unique_ptr<engine::DisplayObject> newFileImage(const engine::Resources& res
 } // namespace
 
 ZQStyle::ZQStyle(engine::Engine& engine, const ZQUtil& util, Motion motion, ZQStyleConfig config)
-    : bus_{engine.bus}, resources_{engine.resources}, screen_{engine.screen}, util_{util}, motion_{motion},
+    : bus_{engine.bus},
+      resources_{engine.resources},
+      screen_{engine.screen},
+      util_{util},
+      motion_{motion},
       config_{std::move(config)}
 {
 }

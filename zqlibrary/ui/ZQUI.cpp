@@ -36,7 +36,10 @@ std::unique_ptr<engine::Image> newVariantImage(const engine::Resources& resource
 } // namespace
 
 ZQUI::ZQUI(engine::Engine& engine, const ZQDevices& platform, ZQBitmapFontConfig configBitmapFont)
-    : resources_{engine.resources}, files_{engine.files}, screen_{engine.screen}, platform_{platform},
+    : resources_{engine.resources},
+      files_{engine.files},
+      screen_{engine.screen},
+      platform_{platform},
       configBitmapFont_{std::move(configBitmapFont)}
 {
 }

@@ -8,7 +8,8 @@
 namespace kelvane {
 
 ScreenContinue::ScreenContinue(const GameContext& context)
-    : MenuScreen{context}, product_{zq().productManager.getProduct(kProductContinue)},
+    : MenuScreen{context},
+      product_{zq().productManager.getProduct(kProductContinue)},
       chronometer_{zq().timer, zq().engine.bus, {.tick = 250ms, .countdown = true, .initialTime = kSeconds}}
 {
     zq().audio.loadSoundGroup(kGeneralSoundGroup);

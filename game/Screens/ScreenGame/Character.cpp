@@ -50,12 +50,14 @@ Character::Machine::Description Character::describe()
 }
 
 Character::Character(ZQ& zq, const Options& options)
-    : zq_{zq}, options_{options}, member_{castMember(options.id)}, points_{member_.points +
-                                                                           options.bonusPoints},
+    : zq_{zq},
+      options_{options},
+      member_{castMember(options.id)},
+      points_{member_.points + options.bonusPoints},
       sprite_{insert(newSpriteCharacter(zq.util, options.id, options.position), {})},
-      powerBar_{addPowerBar()}, lives_{zq.engine.bus,
-                                       {.lives = calculateLife() * options.initialLifePercent,
-                                        .maxLives = calculateLife()}}
+      powerBar_{addPowerBar()},
+      lives_{zq.engine.bus,
+             {.lives = calculateLife() * options.initialLifePercent, .maxLives = calculateLife()}}
 {
     resetState();
 }

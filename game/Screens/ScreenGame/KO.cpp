@@ -31,7 +31,8 @@ void shake(engine::Engine& engine, engine::DisplayObject& target)
 } // namespace
 
 KO::KO(ZQ& zq)
-    : zq_{zq}, wooshSprite_{insert(newSpriteWoosh(zq.util), {20, 0})},
+    : zq_{zq},
+      wooshSprite_{insert(newSpriteWoosh(zq.util), {20, 0})},
       letterK_{insert(zq.style.newImage(kGameSheet.frame("k")), {-65, 0})},
       letterO_{insert(zq.style.newImage(kGameSheet.frame("o")), {65, 0})}
 {

@@ -6,7 +6,8 @@
 namespace kelvane {
 
 ScreenGame::ScreenGame(const GameContext& context)
-    : context_{context}, game_{add<Game>(context, GameConfiguration::newParams(context))},
+    : context_{context},
+      game_{add<Game>(context, GameConfiguration::newParams(context))},
       hud_{add<Hud>(zq_, game_.player1(), game_.player2())}
 {
     zq_.audio.loadSoundGroup(kGeneralSoundGroup);

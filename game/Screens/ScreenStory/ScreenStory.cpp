@@ -11,8 +11,9 @@ constexpr engine::Milliseconds kLineDelay = 5000ms;
 } // namespace
 
 ScreenStory::ScreenStory(const GameContext& context, StoryParams params)
-    : MenuScreen{context}, lines_{std::move(params.story.characterLines)}, callback_{
-                                                                               std::move(params.callback)}
+    : MenuScreen{context},
+      lines_{std::move(params.story.characterLines)},
+      callback_{std::move(params.callback)}
 {
     zq().audio.loadSoundGroup(kGeneralSoundGroup);
 

@@ -15,8 +15,10 @@ constexpr Milliseconds kGlance{16}; ///< Shorter than a frame, so that it sees e
 } // namespace
 
 FightBot::FightBot(Harness& app, Style initial)
-    : style{initial}, app_{app}, watchingBars_{app.engine().bus.subscribe<zq::PowerBarEvent>(
-                                     std::bind_front(&FightBot::onPowerBar, this))},
+    : style{initial},
+      app_{app},
+      watchingBars_{
+          app.engine().bus.subscribe<zq::PowerBarEvent>(std::bind_front(&FightBot::onPowerBar, this))},
       watchingSignals_{app.engine().bus.subscribe<zq::ReactionTimerEvent>(
           std::bind_front(&FightBot::onReactionTimer, this))}
 {

@@ -67,10 +67,8 @@ TEST(ZQAchievementTest, PercentagesAreMeansOverThePartsThatItHas)
 
 struct Achievements : test::Foundation {
     Achievements(test::Harness& app, const std::vector<ZQAchievement>& achievements)
-        : Foundation{app}, network{*app.services().gameNetwork,
-                                   db,
-                                   platform,
-                                   {.achievements = {{"hero", {}}}}},
+        : Foundation{app},
+          network{*app.services().gameNetwork, db, platform, {.achievements = {{"hero", {}}}}},
           manager{tableToFile,
                   settings,
                   network,
