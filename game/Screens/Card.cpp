@@ -56,6 +56,7 @@ Card::Card(ZQ& zq, Item item) : zq_{zq}, item_{std::move(item)}
     if (item_.amountCredit) {
         amountHolder_ =
             &insert(zq_.style.newHolder({.style = look.amountHolderStyle, .position = kAmountPosition}));
+        amountHolder_->setId("amount");
         updateAmount();
     }
     if (item_.checkbox)

@@ -1,0 +1,234 @@
+#include "tests/game/support/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvane {
+namespace {
+
+using test::controlOn;
+using test::isInState;
+
+struct CardScreens : testing::Test, test::Player {
+    bool isTicked(std::string_view title) { return isInState(controlOn(browseTo(title), "checkbox"), true); }
+    bool shows(std::string_view title, std::string_view id) { return controlOn(browseTo(title), id); }
+    bool useButtonIs(std::string_view title, const std::string& state)
+    {
+        return isInState(controlOn(browseTo(title), "useButton"), state);
+    }
+    std::string stock(std::string_view title)
+    {
+        return dynamic_cast<ZQHolder&>(*controlOn(browseTo(title), "amount")).label().text();
+    }
+    std::string titleInFocus() { return dynamic_cast<Card&>(*carousel().focusedItem()).item().titleLabel; }
+    void buyAndUse(std::string_view title)
+    {
+        tapOnCard(title, "btBuyCoins");
+        tapOnCard(title, "useButton");
+    }
+    /// The attack meter of the Nerd, who is in focus.
+    double attackMeter() { return app.all<ZQLoadingBar>().front()->value(); }
+};
+
+TEST_F(CardScreens, ExactlyOneModeIsTickedAndTheNextVisitOpensOnIt)
+{
+    choose("btPlay");
+    EXPECT_EQ(timesPlayed(kSFXSlide), 1);
+    app.tap(zq.screen.center());
+    EXPECT_EQ(timesPlayed(kSFXSlide), 1) << "the card had the focus already";
+
+    app.tap({zq.screen.screenRight - 40, zq.screen.centerY});
+    EXPECT_EQ(titleInFocus(), "NORMAL MODE");
+    EXPECT_EQ(timesPlayed(kSFXSlide), 2);
+    EXPECT_EQ(currentGameMode(zq.settings), kGameModeEasy) << "focusing is not choosing";
+
+    for (int release = 0; release < 2; ++release) {
+        tapOnCard("NORMAL MODE", "checkbox");
+        EXPECT_TRUE(isTicked("NORMAL MODE"));
+        EXPECT_FALSE(isTicked("EASY MODE"));
+        EXPECT_EQ(currentGameMode(zq.settings), kGameModeNormal);
+    }
+
+    choose("PLAY");
+    choose("BACK");
+    EXPECT_EQ(titleInFocus(), "NORMAL MODE");
+    EXPECT_TRUE(isTicked("NORMAL MODE"));
+}
+
+TEST_F(CardScreens, ADragThatStartsOnABuyButtonBuysNothing)
+{
+    zq.credits.setCredits(kCreditCoins, 600);
+    choose("btPlay");
+    const auto button = controlOn(browseTo("HARD MODE"), "btBuyCoins")->contentBounds().center();
+    app.drag(button, button + engine::Point{30, 0});
+
+    EXPECT_EQ(credits(kCreditCoins), 600);
+    EXPECT_EQ(titleInFocus(), "NORMAL MODE");
+}
+
+TEST_F(CardScreens, HardModeAndThePrincipalAreBoughtThenChosenThenPlayed)
+{
+    zq.credits.setCredits(kCreditCoins, 700);
+    choose("btPlay");
+    EXPECT_FALSE(shows("HARD MODE", "checkbox"));
+    EXPECT_TRUE(app.shows("600"));
+    tapOnCard("HARD MODE", "btBuyCoins");
+    EXPECT_EQ(plate("coins"), "100");
+    EXPECT_FALSE(shows("HARD MODE", "btBuyCoins") || shows("HARD MODE", "btBuyIAP"));
+    EXPECT_EQ(currentGameMode(zq.settings), kGameModeEasy) << "buying is not choosing";
+    tapOnCard("HARD MODE", "checkbox");
+
+    choose("PLAY");
+    tapOnCard("PRINCIPAL", "btBuyCoins");
+    app.answerAlert("Maybe later...");
+    EXPECT_FALSE(shows("PRINCIPAL", "checkbox"));
+    tapOnCard("PRINCIPAL", "btBuyIAP");
+    answerStore();
+    EXPECT_FALSE(isTicked("PRINCIPAL"));
+    tapOnCard("PRINCIPAL", "checkbox");
+
+    choose("BACK");
+    EXPECT_TRUE(isTicked("HARD MODE"));
+    EXPECT_FALSE(shows("HARD MODE", "btBuyCoins"));
+    choose("PLAY");
+    EXPECT_TRUE(isTicked("PRINCIPAL"));
+    startLadder();
+    EXPECT_TRUE(recorded("GameStart - kCharacterPrincipal - kGameModeHard"));
+    EXPECT_STREQ(bot.game()->player1().name(), "PRINCIPAL");
+    EXPECT_EQ(credits(kCreditCoins), 100);
+}
+
+TEST_F(CardScreens, PlayStartsTheLadderOfTheCharacterJustTicked)
+{
+    goToCharacters();
+    tapOnCard("CHEERLEADER", "checkbox");
+    startLadder();
+    EXPECT_STREQ(bot.game()->player1().name(), "CHEERLEADER");
+    EXPECT_STREQ(bot.game()->player2().name(), "QUARTERBACK");
+}
+
+TEST_F(CardScreens, EachItemIsSoldSinglyForCoinsAndByFivesInTheStore)
+{
+    struct Case {
+        const char* title;
+        const char* credit;
+        int price;
+    };
+    int coins = 280;
+    zq.credits.setCredits(kCreditCoins, coins);
+    goToCharacters();
+    choose("ITEMS");
+
+    for (const auto& [title, credit, price] : {Case{"COFFEE CUP", kCreditCoffee, 40},
+                                               {"ENERGY DRINK", kCreditEnergyDrink, 100},
+                                               {"BANDAGE", kCreditBandage, 50},
+                                               {"FIRST AID KIT", kCreditFirstAid, 90}}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(stock(title), "0");
+        EXPECT_TRUE(useButtonIs(title, "disabled"));
+        tapOnCard(title, "btBuyCoins");
+        coins -= price;
+        EXPECT_EQ(plate("coins"), std::to_string(coins));
+        tapOnCard(title, "btBuyIAP");
+        answerStore();
+        EXPECT_EQ(stock(title), "6");
+        EXPECT_EQ(credits(credit), 6);
+    }
+    EXPECT_TRUE(useButtonIs("COFFEE CUP", "default"));
+    EXPECT_TRUE(useButtonIs("BANDAGE", "disabled")) << "nobody is hurt before the run";
+
+    goBack();
+    EXPECT_EQ(place(), characterSelectionScreenModule);
+    EXPECT_EQ(plate("coins"), "0");
+}
+
+TEST_F(CardScreens, OnePowerUpAtATimeShowsOnTheCardsAndServesOneFight)
+{
+    zq.credits.setCredits(kCreditCoins, 140);
+    goToCharacters();
+    EXPECT_EQ(attackMeter(), 6);
+    choose("ITEMS");
+    buyAndUse("COFFEE CUP");
+    tapOnCard("ENERGY DRINK", "btBuyCoins");
+
+    const auto clicks = timesPlayed(kSFXButtonSound1);
+    tapOnCard("ENERGY DRINK", "useButton");
+    tapOnCard("COFFEE CUP", "useButton");
+    EXPECT_EQ(timesPlayed(kSFXButtonSound1), clicks);
+    EXPECT_TRUE(useButtonIs("COFFEE CUP", "selected"));
+    EXPECT_EQ(stock("COFFEE CUP"), "0");
+    EXPECT_TRUE(useButtonIs("ENERGY DRINK", "disabled"));
+    EXPECT_EQ(stock("ENERGY DRINK"), "1");
+
+    choose("BACK");
+    EXPECT_EQ(attackMeter(), 7);
+    startLadder();
+    EXPECT_EQ(bot.game()->player1().points().attack, 7);
+    ASSERT_TRUE(bot.playToEnd());
+
+    const auto isLit = [&](const char* id) { return isInState(app.find(id)->parent(), true); };
+    EXPECT_FALSE(isLit("bt_coffee") || isLit("bt_energy"));
+    choose("ITEMS");
+    tapOnCard("ENERGY DRINK", "useButton");
+    goBack();
+    EXPECT_TRUE(isLit("bt_energy"));
+    EXPECT_FALSE(isLit("bt_coffee"));
+    choose("NEXT");
+    EXPECT_EQ(bot.game()->player1().points().attack, 9);
+}
+
+TEST_F(CardScreens, BandagesAndFirstAidFillTheLifeBarBetweenFights)
+{
+    zq.credits.setCredits(kCreditCoins, 1000);
+    goToCharacters();
+    startLadder();
+    bot.style = test::FightBot::kHopeless;
+    ASSERT_TRUE(bot.playUntil([&] { return bot.game()->player1().lives().lives() < 220; }));
+    bot.style = test::FightBot::kPerfect;
+    ASSERT_TRUE(bot.playToEnd());
+    ASSERT_TRUE(app.shows("YOU WIN!"));
+
+    const auto& lifeBar = *app.find<ZQLoadingBar>();
+    const double left = lifeBar.value();
+    EXPECT_LT(left, 220);
+    choose("ITEMS");
+    buyAndUse("BANDAGE");
+    choose("BACK");
+    EXPECT_DOUBLE_EQ(lifeBar.value(), left + 230);
+
+    choose("ITEMS");
+    buyAndUse("FIRST AID KIT");
+    tapOnCard("BANDAGE", "btBuyCoins");
+    EXPECT_TRUE(useButtonIs("BANDAGE", "disabled"));
+    choose("BACK");
+    EXPECT_EQ(lifeBar.percent(), 1);
+    EXPECT_EQ(plate("coins"), "820");
+
+    choose("NEXT");
+    EXPECT_EQ(bot.game()->player1().lives().lives(), 460);
+}
+
+TEST_F(CardScreens, TheShopSellsCoinsAgainAndAgainAndTheRemovalOfAdsOnce)
+{
+    choose("SHOP");
+    int coins = 0;
+    for (const int pack : {1200, 2600, 4000, 4000}) {
+        tapOnCard(std::to_string(pack) + " COINS PACK", "btBuyIAP");
+        answerStore();
+        coins += pack;
+        EXPECT_EQ(plate("coins"), std::to_string(coins));
+    }
+
+    tapOnCard("REMOVE ADS", "btBuyIAP");
+    answerStore("Cancel");
+    tapOnCard("REMOVE ADS", "btBuyIAP");
+    answerStore();
+    EXPECT_FALSE(shows("REMOVE ADS", "btBuyIAP"));
+    EXPECT_FALSE(zq.ads.shouldShowAds());
+
+    choose("BACK");
+    choose("SHOP");
+    EXPECT_FALSE(shows("REMOVE ADS", "btBuyIAP"));
+}
+
+} // namespace
+} // namespace kelvane
