@@ -87,6 +87,13 @@ void TextBrowser::close()
         view_->removeSelf();
 }
 
+void TextBrowser::follow(const std::string& link)
+{
+    // A link that is no address, such as "game:close", may still mean something to the listener.
+    const auto url = engine::Url::parse(link.empty() ? shownAddress_ : link, shownAddress_);
+    load(url ? url->text : link);
+}
+
 void TextBrowser::load(const std::string& address)
 {
     if (address.empty())
@@ -119,6 +126,7 @@ void TextBrowser::show(const WebPage& page, const std::string& address)
 {
     if (!view_)
         return;
+    shownAddress_ = address;
     auto column = std::make_unique<Column>(engine_.resources, frame_.width() - 2 * kMargin);
     if (!page.title.empty())
         column->addText(page.title, kTitle);
@@ -127,10 +135,8 @@ void TextBrowser::show(const WebPage& page, const std::string& address)
             column->addText(block.text, block.isHeading ? kHeading : kBody);
             continue;
         }
-        column->addLink(block.text, [this, link = *block.link, address](const engine::Button::Event&) {
-            const auto url = engine::Url::parse(link.empty() ? address : link, address);
-            load(url ? url->text : link);
-        });
+        column->addLink(block.text,
+                        [this, link = *block.link](const engine::Button::Event&) { follow(link); });
     }
 
     view_->removeChildren();

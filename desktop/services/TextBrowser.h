@@ -24,6 +24,7 @@ public:
     void close() override;
 
 private:
+    void follow(const std::string& link);
     void load(const std::string& address);
     void onResponse(const std::string& address, const engine::HttpResponse& response);
     void show(const WebPage& page, const std::string& address);
@@ -34,6 +35,7 @@ private:
     engine::Engine& engine_;
     engine::Bounds frame_;
     Options options_;
+    std::string shownAddress_;
     engine::Weak<engine::Group> view_;
     engine::Subscription loading_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <memory_resource>
+#include <regex>
 #include <span>
 #include <utility>
 
@@ -19,8 +20,8 @@ constexpr int kDeepestNesting = 200;
 constexpr std::size_t kMostTextBytes = 12'000;
 constexpr std::size_t kLongestTitle = 200;
 
-constexpr GumboTag kUnreadTags[]{GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE,  GUMBO_TAG_SVG,
-                                 GUMBO_TAG_IFRAME, GUMBO_TAG_SELECT, GUMBO_TAG_TEXTAREA};
+constexpr GumboTag kUnreadTags[]{GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE, GUMBO_TAG_IFRAME, GUMBO_TAG_SELECT,
+                                 GUMBO_TAG_TEXTAREA};
 constexpr GumboTag kHeadingTags[]{GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3,
                                   GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6};
 constexpr GumboTag kInlineTags[]{GUMBO_TAG_A,   GUMBO_TAG_ABBR,  GUMBO_TAG_B,    GUMBO_TAG_CODE,
@@ -39,6 +40,12 @@ std::string_view startOf(std::string_view html)
     html = engine::shortened(html, kMostHtmlBytes);
     int tags = 0;
     return {html.begin(), std::ranges::find_if(html, [&](char c) { return c == '<' && ++tags > kMostTags; })};
+}
+
+/// Gumbo aborts on some misplaced SVG and MathML. Under other names they are ordinary elements.
+std::string withoutForeignElements(std::string_view html)
+{
+    return std::regex_replace(std::string{html}, std::regex{"(</?)(svg|math)", std::regex::icase}, "$1x-$2");
 }
 
 /// Parses within a budget of memory, because misnested tags can multiply into millions of nodes.
@@ -127,7 +134,9 @@ private:
         if (element.tag == GUMBO_TAG_TITLE) {
             endBlock();
             visitChildren(element, depth);
-            page_.title = trimmed(std::exchange(words_, {}), kLongestTitle);
+            if (page_.title.empty())
+                page_.title = trimmed(words_, kLongestTitle);
+            words_.clear();
         } else if (element.tag == GUMBO_TAG_IMG) {
             appendWords(words_, ' ' + attributeOf(element, "alt").value_or("") + ' ');
         } else if (link) {
@@ -188,8 +197,9 @@ private:
 
 std::optional<WebPage> WebPage::parse(std::string_view html)
 {
+    const std::string source = withoutForeignElements(startOf(html));
     Parser parser;
-    const GumboNode* root = parser.parse(startOf(html));
+    const GumboNode* root = parser.parse(source);
     return root ? std::optional{Reader{}.read(*root)} : std::nullopt;
 }
 
