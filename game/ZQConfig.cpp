@@ -16,13 +16,8 @@ ZQRatingConfig ratingPrompt(const engine::ServiceSettings& services, const ZQLib
         .message = "If you enjoy playing Kelvane, please support us by taking a minute to rate it. Thanks!",
         .rateButton = "Lets do it!",
         .rateLaterButton = "Not now.",
-        .androidURL = app.androidBundle.empty()
-                          ? ""
-                          : "market://details?id=" + engine::percentEncode(app.androidBundle),
-        .iOSURL = engine::joinUrl(
-            services.text("rating.storeHost"),
-            "WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + engine::percentEncode(app.appstoreID) +
-                "&pageNumber=0&sortOrdering=1&type=Purple+Software"),
+        .androidURL = androidStorePage(app.androidBundle),
+        .iOSURL = iOSReviewPage(services.text("rating.storeHost"), app.appstoreID),
         .customEvents = {{"show", {1}}, {kCompletedGame, {1}}},
     };
 }
@@ -47,15 +42,6 @@ ZQFBConfig socialPosts(const engine::ServiceSettings& services)
         .shareScore = post("I just scored %d on Kelvane, can you beat me to it? Give it a try! "
                            "Available for FREE on the App Store and on Google Play."),
     };
-}
-
-ZQPushConfig pushService(const engine::ServiceSettings& services, bool debug)
-{
-    const std::string keys = debug ? "push.debug." : "push.release.";
-    return {.serviceURL = services.text("push.host"),
-            .appKey = services.text(keys + "appKey"),
-            .appSecret = services.text(keys + "appSecret"),
-            .makerLinkURL = engine::joinUrl(services.text("push.linkHost"), "")};
 }
 
 ZQSettingsFileConfig settingsDefaults()
@@ -251,7 +237,7 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
 
     configZQFB = socialPosts(services);
 
-    configZQPush = pushService(services, configZQ.debug);
+    configZQPush = pushConfigFrom(services, configZQ.debug);
 
     configZQAds = {.urliOS = services.text("ads.urliOS"),
                    .urlAndroid = services.text("ads.urlAndroid"),

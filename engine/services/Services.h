@@ -11,6 +11,7 @@ class ServiceSettings;
 class SocialNetwork;
 class Store;
 class WebPopup;
+struct RemoteNotification;
 
 /// A phone's outside services, as the host provides them. They outlive the program.
 struct Services {
@@ -23,6 +24,9 @@ struct Services {
     WebPopup* webPopup = nullptr;
     Notifications* notifications = nullptr;
     Interstitials* interstitials = nullptr; ///< The only one that a host may lack.
+
+    /// The push from which the player opened the program, or null.
+    const RemoteNotification* launchNotification = nullptr;
 };
 
 } // namespace engine

@@ -35,6 +35,15 @@ std::string slugOf(std::string words)
 
 } // namespace
 
+ZQPushConfig pushConfigFrom(const engine::ServiceSettings& services, bool debug)
+{
+    const std::string keys = debug ? "push.debug." : "push.release.";
+    return {.serviceURL = services.text("push.host"),
+            .appKey = services.text(keys + "appKey"),
+            .appSecret = services.text(keys + "appSecret"),
+            .makerLinkURL = engine::joinUrl(services.text("push.linkHost"), "")};
+}
+
 ZQPush::ZQPush(engine::Notifications& service, engine::Http& http, engine::Dialogs& dialogs,
                engine::System& system, ZQPushConfig config)
     : service_{service}, http_{http}, dialogs_{dialogs}, system_{system}, config_{std::move(config)}

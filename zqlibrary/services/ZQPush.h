@@ -5,6 +5,7 @@
 #include "engine/host/System.h"
 #include "engine/runtime/Dialogs.h"
 #include "engine/services/Notifications.h"
+#include "engine/services/ServiceSettings.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct ZQPushConfig {
     std::optional<std::string> linkBaseURL;
     std::optional<std::string> linkRegex;
 };
+
+/// The addresses of the services file, with its debug keys or its release keys.
+[[nodiscard]] ZQPushConfig pushConfigFrom(const engine::ServiceSettings& services, bool debug);
 
 /// Registers the device with the push service, and opens the link that a push speaks of.
 class ZQPush {

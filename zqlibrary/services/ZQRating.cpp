@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Events.h"
+#include "engine/core/Url.h"
 #include "engine/services/OutsideInput.h"
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,18 @@ nlohmann::json recordOf(const ZQDate& date)
 }
 
 } // namespace
+
+std::string androidStorePage(const std::string& package)
+{
+    return package.empty() ? "" : "market://details?id=" + engine::percentEncode(package);
+}
+
+std::string iOSReviewPage(const std::string& storeHost, const std::string& appstoreID)
+{
+    return engine::joinUrl(storeHost, "WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" +
+                                          engine::percentEncode(appstoreID) +
+                                          "&pageNumber=0&sortOrdering=1&type=Purple+Software");
+}
 
 ZQRating::ZQRating(engine::EventBus& bus, engine::Dialogs& dialogs, engine::System& system,
                    ZQSettingsFile& settings, const ZQDevices& platform,

@@ -31,6 +31,10 @@ struct ZQRatingConfig {
     std::map<std::string, std::vector<int>> customEvents;
 };
 
+/// The addresses for a `ZQRatingConfig`. Without a package or a host there is none, and they are empty.
+[[nodiscard]] std::string androidStorePage(const std::string& package);
+[[nodiscard]] std::string iOSReviewPage(const std::string& storeHost, const std::string& appstoreID);
+
 /// Asks the player to rate the game once some days have passed, it has been used often enough, or
 /// an event has reached one of its values. A player who has rated is never asked again.
 ///

@@ -1,0 +1,7 @@
+#include "StartUp.h"
+#include "desktop/Run.h"
+
+int main(int argc, char** argv)
+{
+    return desktop::run(starter::programInfo(), argc, argv);
+}
