@@ -2,13 +2,14 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
 namespace zq {
 
 ZQTableLayout::ZQTableLayout(int records, double rowHeight, const std::function<std::string(int)>& categoryOf,
-                             std::vector<std::string> order)
+                             const std::vector<std::string>& order)
     : rowSize{rowHeight}
 {
     engine::require(rowSize > 0, "ERROR : ZQTableView : newList - rowSize must be positive");
@@ -22,17 +23,21 @@ ZQTableLayout::ZQTableLayout(int records, double rowHeight, const std::function<
         return;
     }
 
+    std::vector<std::string> categories;
     std::map<std::string, std::vector<int>> members;
-    for (int record = 1; record <= records; ++record) {
-        const auto [entry, isNew] = members.try_emplace(categoryOf(record));
-        entry->second.push_back(record);
-        if (isNew && !in_table(entry->first, order))
-            order.push_back(entry->first);
-    }
-    for (const auto& category : order) {
+    const auto membersOf = [&](const std::string& category) -> std::vector<int>& {
+        const auto [entry, isNew] = members.try_emplace(category);
+        if (isNew)
+            categories.push_back(category);
+        return entry->second;
+    };
+    std::ranges::for_each(order, membersOf);
+    for (int record = 1; record <= records; ++record)
+        membersOf(categoryOf(record)).push_back(record);
+
+    for (const auto& category : categories) {
         headers.push_back({category, std::exchange(height, height + kHeaderSize)});
-        // Taking the records out keeps a category that is listed twice from showing them twice.
-        std::ranges::for_each(std::exchange(members[category], {}), addRow);
+        std::ranges::for_each(members[category], addRow);
     }
 }
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace zq {
-
-/// Whether some element of the list equals the value.
-template <typename Value, typename List>
-[[nodiscard]] bool in_table(const Value& value, const List& list)
-{
-    return std::ranges::find(list, value) != std::ranges::end(list);
-}
 
 /// Where the rows and the headers of a `ZQTableView` lie, from top to bottom. Records are known by
 /// their numbers, counted from 1.
@@ -31,7 +24,7 @@ struct ZQTableLayout {
     /// With `categoryOf`, each category gets a header and then its records. The categories in
     /// `order` come first, and the others as they turn up.
     ZQTableLayout(int records, double rowHeight, const std::function<std::string(int)>& categoryOf,
-                  std::vector<std::string> order);
+                  const std::vector<std::string>& order);
 
     /// Where a header stands while the view's top is at `viewTop`: at rest until the list has
     /// scrolled past it, then held at the top until the next header pushes it away.

@@ -43,6 +43,9 @@ std::unique_ptr<ZQTableView::List> ZQTableView::newList(ZQTableLayout layout, Co
                                                         const Options& options)
 {
     auto list = std::make_unique<List>(*this, std::move(layout), std::move(contentOf), options);
+    // The list that a finger holds now would never hear of its end.
+    if (current_ && hold_.row)
+        current_->letGo(engine_.timers.now());
     current_ = *list;
     return list;
 }

@@ -5,6 +5,7 @@
 #include "zqlibrary/extras/ZQTableRow.h"
 #include "zqlibrary/foundation/ZQTransition.h"
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -66,6 +67,13 @@ public:
                                                           ZQTableRow::Content content);
     /// The default content of a row.
     [[nodiscard]] ZQTableRow::Content newLabel(const std::string& text) const;
+
+    /// Whether some element of the list equals the value.
+    template <typename Value>
+    [[nodiscard]] static bool in_table(const Value& value, const std::vector<Value>& list)
+    {
+        return std::ranges::find(list, value) != list.end();
+    }
 
 private:
     using ContentOf = std::function<ZQTableRow::Content(int record)>;
