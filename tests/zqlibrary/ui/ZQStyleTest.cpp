@@ -250,6 +250,25 @@ TEST_F(ZQStyleTest, PressingAStateButtonOnlyCallsBack)
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(ZQStyleTest, AHeaderStandsOnTheTopEdgeAndKeepsItsTitleAtItsOffset)
+{
+    auto& header = show(style.newHeader(
+        {.style = ZQHeaderStyle{.image = block(200, 60), .xOffset = 10, .yOffset = 15}, .label = "SHOP"}));
+    header.setText("ITEMS");
+
+    EXPECT_THAT(&header, Covers(140, -30, 340, 30));
+    ASSERT_THAT(app.texts(), ElementsAre("ITEMS"));
+    EXPECT_LT(distance(app.find("ITEMS")->contentBounds().center(), {250, 15}), 1e-6);
+}
+
+TEST_F(ZQStyleTest, AScrollViewFillsTheScreenUnlessItIsGivenAFrame)
+{
+    const ZQScrollViewStyle plain;
+    EXPECT_THAT(style.newScrollView({.style = plain}), Covers(-60, 0, 540, 320));
+    EXPECT_THAT(style.newScrollView({.style = plain, .top = 40, .left = 10, .width = 200, .height = 100}),
+                Covers(10, 40, 210, 140));
+}
+
 TEST_F(ZQStyleTest, AHoldersValueGrowsAwayFromItsAnchor)
 {
     const auto holder =
