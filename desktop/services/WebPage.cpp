@@ -15,7 +15,7 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t kMostHtmlBytes = 256 << 10;
-constexpr int kMostTags = 3000;
+constexpr int kMostTags = 1500;
 constexpr int kDeepestNesting = 200;
 constexpr std::size_t kMostTextBytes = 12'000;
 constexpr std::size_t kLongestTitle = 200;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBudget = 12 << 20;
+    static constexpr std::size_t kBudget = 8 << 20;
     /// Added for each allocation, so that the budget bounds their number too.
     static constexpr std::size_t kSurcharge = 128;
 

@@ -134,17 +134,30 @@ TEST_F(OutsideServices, TheDeviceIsRegisteredWithTheReleaseKeys)
     EXPECT_THAT(request.headers, Contains(Pair("Authorization", "Basic a2V5OnNlY3JldA==")));
 }
 
-TEST_F(OutsideServices, TheBannerComesFromTheAdList)
+TEST_F(OutsideServices, TheFightShowsTheBannerOfTheAdListUntilTheAdsAreRemoved)
 {
     const json params{{"imageUrl", server.url("/banner")}, {"clickUrl", "https://shop.test/"}};
     const json list{{"animation", {{"enabled", false}}},
                     {"networks", {{{"name", "image"}, {"weight", 100}, {"networkParams", params}}}}};
     server.on("/ads", {.body = list.dump()});
     server.on("/banner", {.body = test::someImage(app.files)});
-    boot().ads.show();
+    ZQ& zq = boot();
+    const auto bannerShowsIn = [&](std::string_view scene) {
+        app.engine().scenes.gotoScene(scene);
+        app.finishSceneChange();
+        return app.shows("adBanner");
+    };
+
+    bannerShowsIn(gameScreenModule);
     ASSERT_TRUE(comesToShow("adBanner"));
+    EXPECT_EQ(app.find("adBanner")->contentBounds(), (engine::Bounds{80, 272, 400, 320}));
     app.tap("adBanner");
     EXPECT_THAT(app.system.openedUrls, ElementsAre("https://shop.test/"));
+
+    EXPECT_FALSE(bannerShowsIn(homeScreenModule));
+    EXPECT_TRUE(bannerShowsIn(gameScreenModule));
+    zq.credits.setCredits(kCreditNoAds, 1);
+    EXPECT_FALSE(bannerShowsIn(gameScreenModule));
 }
 
 TEST_F(OutsideServices, AScoreIsPostedToTheFeed)
@@ -185,7 +198,8 @@ TEST_F(OutsideServices, ThreePagesOfFriendsMakeOneList)
 TEST_F(OutsideServices, TheMoreGamesPageLeadsToTheStore)
 {
     server.on("/games/", {.body = "<title>Our games</title><a href='market://details?id=a.b'>Get it</a>"});
-    boot().moreGames.open();
+    boot();
+    app.tap("btMoreGames");
     ASSERT_TRUE(comesToShow("Our games"));
     app.tap("Get it");
     EXPECT_THAT(requestsTo("/games/").at(0).parameters, ElementsAre(Pair("from", "kelvane")));
@@ -218,9 +232,9 @@ TEST_F(ImpatientOutsideServices, AServerThatNeverAnswersIsOnlyAFailure)
 TEST(WithoutServices, ShareAndMoreGamesSayWhyTheyCannotWork)
 {
     test::Harness app;
-    ZQ& zq = static_cast<Kelvane&>(app.boot(programInfo())).zq;
-    zq.fb.postToWall(zq.config.configZQFB.shareInfo);
-    zq.moreGames.open();
+    app.boot(programInfo());
+    app.tap("btFacebook");
+    app.tap("btMoreGames");
     app.advance();
     EXPECT_TRUE(app.shows("Sharing is not set up."));
     app.answerAlert("OK");

@@ -105,7 +105,7 @@ TEST_F(TextBrowserTest, HostilePagesShowOnlyALittleOrAreAnError)
         repeated("<div>", 200'000),
         std::string(4 << 20, 'W'),
         repeated("<p>Line #", 100'000),
-        "<p>" + repeated("<b id=#>", 1400) + repeated("<p>x", 1400),
+        "<p>" + repeated("<b id=#>", 700) + repeated("<p>x", 700),
         "<p " + repeated("a# ", 50'000) + ">",
         "<table><SVG><foreignObject><![CDATA[x]]>x",
         "<table><math><th><mi><select></table>",
