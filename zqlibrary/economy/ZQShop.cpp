@@ -93,7 +93,7 @@ void ZQShop::buyInStore(const ZQProduct& product, bool quiet)
     if (bridge_.storeName() == kStoreiOS)
         buyFromProductList(product);
     else
-        bridge_.purchaseProductById(*product.productId);
+        requestPurchase(product);
 }
 
 void ZQShop::buyFromProductList(const ZQProduct& product)
@@ -104,12 +104,17 @@ void ZQShop::buyFromProductList(const ZQProduct& product)
         timeouts_.startTimer(kLoadingProductsTimer, kTimeout,
                              [this] { notAvailable(std::exchange(lastProduct_, nullptr)); });
     } else if (list->contains(*product.productId)) {
-        // Before the request, because a store that refuses it cancels at once.
-        timeouts_.startTimer(kPurchaseTransactionTimer, kTimeout, [this, &product] { notBought(&product); });
-        bridge_.purchaseProductById(*product.productId);
+        requestPurchase(product);
     } else {
         notAvailable(&product);
     }
+}
+
+void ZQShop::requestPurchase(const ZQProduct& product)
+{
+    // Before the request, because a store that refuses it cancels at once.
+    timeouts_.startTimer(kPurchaseTransactionTimer, kTimeout, [this, &product] { notBought(&product); });
+    bridge_.purchaseProductById(*product.productId);
 }
 
 void ZQShop::transactionComplete(const NotificationTransactionComplete& transaction)

@@ -46,7 +46,8 @@ struct ZQBuyOptions {
 ///     shop.buy(products.getProduct(kProductContinue), {.viaIAP = false, .offerIAP = true});
 class ZQShop {
 public:
-    /// How long the iOS store is given for its product list, and for a purchase.
+    /// How long a store is given for a purchase, and the iOS store for its product list. The activity
+    /// indicator blocks all touches meanwhile, so no wait may be endless.
     static constexpr engine::Milliseconds kTimeout{90'000};
 
     /// Subscribes to the bridge and asks it for the store's product list.
@@ -66,6 +67,7 @@ private:
     void buyWithCredits(const ZQProduct& product, bool offerIAP);
     void buyInStore(const ZQProduct& product, bool quiet = false);
     void buyFromProductList(const ZQProduct& product);
+    void requestPurchase(const ZQProduct& product);
 
     void transactionComplete(const NotificationTransactionComplete& transaction);
     void transactionCancelled(const NotificationTransactionCancelled& transaction);

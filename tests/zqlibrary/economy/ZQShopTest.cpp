@@ -130,6 +130,8 @@ TEST_F(ZQShopTest, EveryPathEndsInExactlyOneOutcome)
          failing},
         {"pack", kInStore, {refused}, "not bought", {"shopIAPRequest-id.pack"}, refusing},
         {"pack", kInStore, {}, "not bought pack", {"shopIAPRequest-id.pack"}, silent},
+        {"pack", kInStore, {}, "not bought pack", {"shopIAPRequest-id.pack"}, silent, kStoreGoogle},
+        {"pack", kInStore, {refused}, "not bought", {"shopIAPRequest-id.pack"}, refusing, kStoreGoogle},
     };
     for (const auto& path : cases) {
         SCOPED_TRACE(&path - cases);
