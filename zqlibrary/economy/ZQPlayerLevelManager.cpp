@@ -80,7 +80,10 @@ void ZQPlayerLevelManager::setCurrentExperience(double total)
     while (isWithinBounds(currentLevel_ + 1) &&
            total >= threshold(currentLevel_ + 1).value_or(rules_.initialExperience)) {
         enterNextLevel();
+        // What a listener gives as a reward for the level comes on top.
+        const double reached = currentExperience_;
         dispatchLevelUpEvent();
+        total = keptFinite(total + (currentExperience_ - reached));
     }
     currentExperienceDelta_ = keptFinite(currentExperienceDelta_ + (total - currentExperience_));
     currentExperience_ = total;
@@ -140,13 +143,12 @@ void ZQPlayerLevelManager::save()
     for (const auto& [level, total] : experienceForLevel_)
         thresholds[std::to_string(level)] = savedNumber(total);
 
-    // As a patch, so that unknown keys stay and an unbounded maximum leaves none.
+    // As a patch, so that unknown keys stay.
     json record = settings_.readJson(rules_.key);
     record.merge_patch({
         {"initialLevel", rules_.initialLevel},
         {"currentLevel", currentLevel_},
         {"minLevel", rules_.minLevel},
-        {"maxLevel", rules_.maxLevel ? json(*rules_.maxLevel) : json()},
         {"initialExperience", savedNumber(rules_.initialExperience)},
         {"currentExperience", savedNumber(currentExperience_)},
         {"initialExperienceToLevelUp", savedNumber(rules_.initialExperienceToLevelUp)},
@@ -156,6 +158,8 @@ void ZQPlayerLevelManager::save()
          {{"type", "kGeometricProgression"}, {"params", {{"base", rules_.experienceProgression.base}}}}},
         {"experienceForLevel", thresholds},
     });
+    if (rules_.maxLevel)
+        record["maxLevel"] = *rules_.maxLevel;
     settings_.writeJson(rules_.key, record);
 }
 

@@ -121,6 +121,17 @@ TEST_F(ZQPlayerLevelManagerTest, RisesOnceForEachThresholdPassed)
     EXPECT_EQ(player.getExperienceForLevel(0), std::nullopt);
 }
 
+TEST_F(ZQPlayerLevelManagerTest, ARewardGivenForALevelAddsToTheTotal)
+{
+    ZQPlayerLevelManager player{settings, bus};
+    const auto reward = bus.subscribe<PlayerLevelEvent>([&player](const PlayerLevelEvent& event) {
+        if (event.phase == PlayerLevelEvent::Phase::levelIncrease)
+            player.increaseExperience(100);
+    });
+    player.increaseExperience(4000);
+    EXPECT_EQ(heard().back(), "gain L3 4200 of 6093.6, 720 of 2613.6");
+}
+
 TEST_F(ZQPlayerLevelManagerTest, AtTheMaximumItKeepsTheTotalAndTheLevel)
 {
     ZQPlayerLevelManager player{settings, bus, {.minLevel = 1, .maxLevel = 2}};
