@@ -27,6 +27,25 @@ json defaultsOf(const std::optional<ZQSettingsFileConfig>& config)
     return defaults;
 }
 
+/// Whether something in `before`, at any depth, has given way to a value of another kind.
+bool hasChangedKind(const json& before, const json& after)
+{
+    if (before.is_null() || after.is_null() || (before.is_number() && after.is_number()))
+        return false;
+    if (before.type() != after.type())
+        return true;
+
+    if (before.is_object())
+        for (const auto& [key, inner] : before.items())
+            if (hasChangedKind(inner, table::at(after, key)))
+                return true;
+    if (before.is_array())
+        for (std::size_t position = 0; position < std::min(before.size(), after.size()); ++position)
+            if (hasChangedKind(before[position], after[position]))
+                return true;
+    return false;
+}
+
 } // namespace
 
 engine::Subscription onSuspendOrExit(engine::EventBus& bus, std::function<void()> save)
@@ -44,6 +63,7 @@ ZQSettingsFile::ZQSettingsFile(ZQTableToFile& store, engine::EventBus& bus, engi
       system_{system},
       config_{config},
       record_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
+      asLoaded_{std::make_unique<json>(*record_)},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     init();
@@ -53,6 +73,11 @@ ZQSettingsFile::~ZQSettingsFile() = default;
 
 bool ZQSettingsFile::save()
 {
+    // Damage to a key without a default shows only when its owner has put the right kind in its place.
+    if (hasChangedKind(*asLoaded_, *record_)) {
+        store_.keepDamaged(kFileName);
+        *asLoaded_ = *record_;
+    }
     return store_.write(*record_, kFileName);
 }
 

@@ -24,6 +24,9 @@ engine::Subscription onSuspendOrExit(engine::EventBus& bus, std::function<void()
 
 /// The one key/value store of the game and the library. It lives in memory, and is written to its
 /// file on request and on every suspend and exit.
+///
+/// A key keeps its kind from launch to launch. A saved value that gives way to one of another kind is
+/// taken for damage, and a copy of the file is kept before it is replaced.
 class ZQSettingsFile {
 public:
     static constexpr char kFileName[] = "ZQSettingsFile.json";
@@ -60,6 +63,7 @@ private:
     engine::System& system_;
     std::optional<ZQSettingsFileConfig> config_;
     std::unique_ptr<nlohmann::json> record_;
+    std::unique_ptr<nlohmann::json> asLoaded_;
     engine::Subscription autosave_;
 };
 
