@@ -1,11 +1,10 @@
 #include "desktop/files/DiskFiles.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Process.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 namespace test {
@@ -45,14 +44,10 @@ TEST_F(DiskFilesTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter)
 {
     ASSERT_FALSE(files.replace({"save"}, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const auto error = files.replace({"save"}, std::string(1000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    const auto error = [this] {
+        const FileSizeLimit limit{100};
+        return files.replace({"save"}, std::string(1000, 'n'));
+    }();
 
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(files.read({"save"}), "old");

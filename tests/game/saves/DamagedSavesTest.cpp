@@ -1,0 +1,157 @@
+#include "desktop/services/LocalServices.h"
+#include "tests/game/saves/SavesTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace kelvane {
+namespace {
+
+using desktop::LocalAnalytics;
+using nlohmann::json;
+
+std::string noise(std::size_t size)
+{
+    engine::Random random{1};
+    std::string bytes(size, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random.integer(0, 255)); });
+    return bytes;
+}
+
+std::string deeplyNested()
+{
+    constexpr std::size_t kDepth = 50'000;
+    return std::string(kDepth, '[') + std::string(kDepth, ']');
+}
+
+struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string& sound);
+};
+
+constexpr Damage kDamages[]{
+    {"Empty", [](const std::string&) { return std::string{}; }},
+    {"CutAfterAFewBytes", [](const std::string& sound) { return sound.substr(0, 5); }},
+    {"CutInHalf", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+    {"Zeroed", [](const std::string& sound) { return std::string(sound.size(), '\0'); }},
+    {"Binary", [](const std::string&) { return noise(5000); }},
+    {"BinaryFromTheMiddle",
+     [](const std::string& sound) { return sound.substr(0, sound.size() / 2) + noise(sound.size() / 2); }},
+    {"DeeplyNested", [](const std::string&) { return deeplyNested(); }},
+    {"DeeplyNestedInside", [](const std::string&) { return R"({"levels":)" + deeplyNested() + "}"; }},
+    {"ANumberOutOfRange", [](const std::string&) { return std::string{R"({"kCreditCoins":1e999})"}; }},
+};
+
+/// The place of every value in a document. The first entry of a list stands for all.
+void findPlaces(const json& value, const json::json_pointer& place, std::vector<json::json_pointer>& places)
+{
+    places.push_back(place);
+    if (value.is_array() && !value.empty())
+        findPlaces(value.front(), place / 0, places);
+    else if (value.is_object())
+        for (const auto& [key, inner] : value.items())
+            findPlaces(inner, place / key, places);
+}
+
+/// Damages, one at a time, whichever files a session of play leaves behind.
+struct DamagedSaves : SavesTest {
+    Documents sound;
+
+    DamagedSaves()
+    {
+        launch();
+        playAndExit();
+        sound = documents();
+    }
+
+    /// The game must start, play and save, and the damage must cost it no other file.
+    void playWith(const std::string& file, const std::string& content)
+    {
+        auto damaged = sound;
+        damaged[file] = content;
+        setDocuments(damaged);
+
+        launch();
+        EXPECT_EQ(app.engine().scenes.sceneName(), homeScreenModule);
+        EXPECT_TRUE(coins() == 1160 || file == ZQCredits::kFileName);
+        EXPECT_TRUE(highScore() == 250 || file == ZQSettingsFile::kFileName);
+
+        const double before = coins();
+        playAndExit();
+        EXPECT_EQ(json::parse(app.files.get(ZQCredits::kFileName)).at(kCreditCoins), before + 1160);
+        EXPECT_FALSE(app.system.printed("could not be written") || app.system.printed("ZQDB -"));
+    }
+
+    /// Whether the text is still in the file, or in a copy beside it.
+    [[nodiscard]] bool isKept(const std::string& file, const std::string& text) const
+    {
+        return std::ranges::any_of(documents(), [&](const auto& document) {
+            return document.first.starts_with(file) && document.second.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(DamagedSaves, ASessionLeavesEverySaveAndTakesNoneForDamaged)
+{
+    for (const auto* file :
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName, ZQDB::kFileName,
+          desktop::TestStore::kLedgerFile, desktop::LocalGameNetwork::kFile, LocalAnalytics::kFileName})
+        EXPECT_TRUE(sound.contains(file)) << file;
+
+    launch();
+    playAndExit();
+    EXPECT_FALSE(app.system.printed("damaged"));
+}
+
+TEST_F(DamagedSaves, AValueOfTheWrongKindStopsNothingAndIsKept)
+{
+    constexpr int kMark = 987'654'321;
+    for (const auto& [file, content] : sound) {
+        if (!file.ends_with(".json"))
+            continue;
+        const auto document = json::parse(content);
+        std::vector<json::json_pointer> places;
+        findPlaces(document, json::json_pointer{}, places);
+
+        for (const auto& place : places) {
+            SCOPED_TRACE(file + place.to_string());
+            auto damaged = document;
+            damaged[place] = document[place].is_string() ? json(kMark) : json(std::to_string(kMark));
+            playWith(file, damaged.dump());
+            EXPECT_TRUE(isKept(file, std::to_string(kMark)));
+        }
+    }
+}
+
+TEST_F(DamagedSaves, ATableOfTheWrongShapeStopsNothingAndIsKept)
+{
+    launch();
+    game->zq.db.execute("DROP TABLE achievements");
+    game->zq.db.execute("CREATE TABLE achievements AS SELECT 'left by a stranger' AS note");
+
+    launch();
+    EXPECT_EQ(game->zq.gameNetwork.isAchievUnlocked("hero"), std::nullopt);
+    playAndExit();
+    EXPECT_TRUE(isKept(ZQDB::kFileName, "left by a stranger"));
+}
+
+struct BrokenFiles : DamagedSaves, testing::WithParamInterface<Damage> {};
+
+TEST_P(BrokenFiles, StopNothingAndAreKept)
+{
+    for (const auto& [file, content] : sound) {
+        SCOPED_TRACE(file);
+        const auto damaged = GetParam().apply(content);
+        playWith(file, damaged);
+        // The log is no save: it drops its older half whenever it is full.
+        EXPECT_TRUE(isKept(file, damaged) || file == LocalAnalytics::kFileName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedSaves, BrokenFiles, testing::ValuesIn(kDamages),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace kelvane
