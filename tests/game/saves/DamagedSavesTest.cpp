@@ -97,7 +97,8 @@ TEST_F(DamagedSaves, ASessionLeavesEverySaveAndTakesNoneForDamaged)
 {
     for (const auto* file :
          {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName, ZQDB::kFileName,
-          desktop::TestStore::kLedgerFile, desktop::LocalGameNetwork::kFile, LocalAnalytics::kFileName})
+          desktop::TestStore::kLedgerFile, desktop::LocalGameNetwork::kFile,
+          desktop::LocalNotifications::kFile, LocalAnalytics::kFileName})
         EXPECT_TRUE(sound.contains(file)) << file;
 
     launch();
