@@ -7,10 +7,10 @@
 namespace starter {
 
 StartUp::StartUp(engine::Engine& engine, const engine::Services& services)
-    : config{*services.settings}, zq{engine, services, config}, localNotifications{
-                                                                    *services.notifications, engine.system,
-                                                                    zq.settings,
-                                                                    config.configZQLocalNotifications}
+    : config{*services.settings},
+      zq{engine, services, config},
+      localNotifications{*services.notifications, engine.system, zq.settings,
+                         config.configZQLocalNotifications}
 {
     engine.system.setStatusBarHidden(true);
     engine.system.setIdleTimer(false);

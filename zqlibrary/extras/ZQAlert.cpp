@@ -1,8 +1,7 @@
 #include "zqlibrary/extras/ZQAlert.h"
 
-#include <fmt/chrono.h>
+#include "zqlibrary/services/ZQDate.h"
 
-#include <ctime>
 #include <utility>
 
 namespace zq {
@@ -24,10 +23,9 @@ std::int64_t ZQAlert::Registration::endOfWait(std::int64_t now) const
     if (!timeInterval)
         return now;
     // On the local calendar, so that a day's wait ends at the same hour even if the clocks change.
-    std::tm local = fmt::localtime(static_cast<std::time_t>(now));
-    local.tm_min += static_cast<int>(timeInterval->count());
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    auto date = ZQDate::local(std::chrono::sys_seconds{std::chrono::seconds{now}});
+    date.minute += static_cast<int>(timeInterval->count());
+    return date.asLocal().time_since_epoch().count();
 }
 
 ZQAlert::ZQAlert(ZQDB& db, engine::Dialogs& dialogs, const engine::System& system)
