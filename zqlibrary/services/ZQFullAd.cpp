@@ -56,9 +56,10 @@ std::optional<IndexEntry> entryFor(const std::string& app, const nlohmann::json&
 
 } // namespace
 
-ZQFullAd::ZQFullAd(engine::Engine& engine, ZQAnalytics& analytics, const ZQDevices& platform,
-                   ZQLibraryConfig library, const ZQFullAdConfig& config)
+ZQFullAd::ZQFullAd(engine::Engine& engine, ZQTransition& transition, ZQAnalytics& analytics,
+                   const ZQDevices& platform, ZQLibraryConfig library, const ZQFullAdConfig& config)
     : engine_{engine},
+      transition_{transition},
       analytics_{analytics},
       library_{std::move(library)},
       default_{platform.android && config.androidDefault ? config.androidDefault : config.iosDefault}
@@ -105,7 +106,7 @@ void ZQFullAd::showFullAd()
     close.setPosition({screen.right - kCloseSize.width / 2, screen.top + kCloseSize.height / 2});
 
     analytics_.recordEvent("fullbanner-impression");
-    engine_.tweens.to(banner, {.y = screen.center().y}, {.time = 250ms});
+    transition_.animateTo(banner, {.y = screen.center().y}, {.time = 250ms});
 }
 
 void ZQFullAd::onIndex(bool downloaded)

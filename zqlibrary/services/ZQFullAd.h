@@ -7,6 +7,7 @@
 #include "zqlibrary/foundation/ZQAnalytics.h"
 #include "zqlibrary/foundation/ZQDevices.h"
 #include "zqlibrary/foundation/ZQLibraryConfig.h"
+#include "zqlibrary/foundation/ZQTransition.h"
 
 #include <optional>
 #include <string>
@@ -36,8 +37,8 @@ class ZQFullAd {
 public:
     static constexpr char kIndexFile[] = "fullbanner-info.json";
 
-    ZQFullAd(engine::Engine& engine, ZQAnalytics& analytics, const ZQDevices& platform,
-             ZQLibraryConfig library, const ZQFullAdConfig& config = {});
+    ZQFullAd(engine::Engine& engine, ZQTransition& transition, ZQAnalytics& analytics,
+             const ZQDevices& platform, ZQLibraryConfig library, const ZQFullAdConfig& config = {});
     ZQFullAd(const ZQFullAd&) = delete;
     ZQFullAd& operator=(const ZQFullAd&) = delete;
 
@@ -57,6 +58,7 @@ private:
     void useDefault(std::string_view reason);
 
     engine::Engine& engine_;
+    ZQTransition& transition_;
     ZQAnalytics& analytics_;
     ZQLibraryConfig library_;
     std::optional<ZQFullAdConfig::Banner> default_;

@@ -38,11 +38,11 @@ struct ZQFullAdTest : ServicesFixture {
     }
 
     ZQAnalytics analytics{*app.services().analytics, platform, {}};
-    ZQFullAd fullAd{engine,
-                    analytics,
-                    android,
-                    library,
-                    {.iosDefault = {{"zqlibrary/ZQAssets/ZQClose_button.png", "http://default.test/"}}}};
+    ZQTransition transition{engine.tweens};
+    ZQFullAd fullAd{
+        engine,    transition,
+        analytics, android,
+        library,   {.iosDefault = {{"zqlibrary/ZQAssets/ZQClose_button.png", "http://default.test/"}}}};
 };
 
 TEST_F(ZQFullAdTest, ShowsOnceTheImageIsInPlaceAndLeavesNothingBehind)
@@ -121,7 +121,8 @@ TEST(ZQFullAdOverHttp, TheImageIsFetchedAgainOnlyWhenStalePurgedOrDamaged)
             app.system.date = (*modified + age).time_since_epoch();
         server.on("/index", {.body = indexOf("summer", server.url("/image"), purge)});
         const auto earlier = server.requests().size();
-        ZQFullAd fullAd{app.engine(), analytics, platform, {.androidBundle = "com.example.game"}};
+        ZQTransition transition{app.engine().tweens};
+        ZQFullAd fullAd{app.engine(), transition, analytics, platform, {.androidBundle = "com.example.game"}};
         fullAd.init(server.url("/index"));
         EXPECT_TRUE(test::deliverUntil(client, [&] {
             fullAd.showFullAd();
