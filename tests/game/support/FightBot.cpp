@@ -85,11 +85,12 @@ void FightBot::onReactionTimer(const zq::ReactionTimerEvent& event)
 {
     using enum zq::ReactionTimerEvent::Phase;
     swipeTime_.reset();
-    if (event.phase == stop || !style.swipeDelay)
+    if (!style.swipeDelay)
         return;
-    // Planned again at the signal, which a pause may have put off.
-    const auto untilSignal = event.phase == start ? event.target->timegoal : 0ms;
-    swipeTime_ = app_.now() + untilSignal + *style.swipeDelay;
+    if (event.phase == goal)
+        swipeTime_ = app_.now() + *style.swipeDelay;
+    else if (event.phase == start && *style.swipeDelay < 0ms)
+        swipeTime_ = app_.now() + event.target->timegoal + *style.swipeDelay;
 }
 
 void FightBot::step()
