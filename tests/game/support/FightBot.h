@@ -19,6 +19,7 @@ public:
     struct Style {
         double barValue = 100;
         /// From the signal to the swipe; a negative one jumps the gun. Without one it never swipes.
+        /// One shorter than a frame may take up to a frame.
         std::optional<engine::Milliseconds> swipeDelay;
     };
 

@@ -13,6 +13,9 @@ using enum Game::State;
 
 /// The Nerd against the Teacher, who always reacts in 475 ms.
 struct GameTest : testing::Test, test::FightFixture {
+    /// The same luck, whatever start-up has drawn.
+    GameTest() { app.engine().random.seed(2); }
+
     /// Whether the fight enters the state exactly that long from now.
     testing::AssertionResult entersAfter(Milliseconds delay, Game::State state)
     {

@@ -244,6 +244,7 @@ TEST_F(PauseTest, TheMillisecondAfterASwipeIsHeldToo)
 TEST_F(PauseTest, APauseAfterTheSignalCostsNoReactionTime)
 {
     const auto& fight = startFight();
+    bot.style.swipeDelay.reset();
     ASSERT_TRUE(bot.playUntil([&] { return app.shows("attack_go"); }));
     pause();
     app.advance(60s);
