@@ -9,16 +9,16 @@ function(link_resource source name)
 endfunction()
 
 function(link_font name file)
-    find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts
+    find_file(installed ${file} REQUIRED NO_CACHE PATHS /usr/share/fonts
               PATH_SUFFIXES opentype/bwht opentype/league-spartan truetype/liberation2)
-    link_resource(${FONT_${name}} fonts/${name}.ttf)
+    link_resource(${installed} fonts/${name}.ttf)
 endfunction()
 
 link_resource(${PROJECT_SOURCE_DIR}/assets assets)
 link_resource(${PROJECT_SOURCE_DIR}/zqlibrary/ZQAssets zqlibrary/ZQAssets)
 
 link_font(hvd LeagueSpartan-Black.otf)
-link_font(edo BecauseWeMentor-Regular.otf)
+link_font(edo BecauseWeConnect-Regular.otf)
 link_font(system LiberationSans-Regular.ttf)
 link_font(systemBold LiberationSans-Bold.ttf)
 link_font(Helvetica LiberationSans-Regular.ttf)

@@ -61,6 +61,13 @@ std::vector<std::string_view> breakLines(std::string_view text, const Typeface& 
     return lines;
 }
 
+/// Blanks at its ends would push a centred line off the centre.
+std::string_view withoutOuterBlanks(std::string_view line)
+{
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
 double shareOfSlack(TextAlign align)
 {
     return align == TextAlign::left ? 0 : align == TextAlign::center ? 0.5 : 1;
@@ -95,7 +102,9 @@ void Text::layOut()
     const Size box = options_.box.value_or(Size{});
     double widest = 0;
     lines_.clear();
-    for (const std::string_view line : breakLines(text_, *font_.typeface, box.width * font_.density)) {
+    for (std::string_view line : breakLines(text_, *font_.typeface, box.width * font_.density)) {
+        if (options_.align == TextAlign::center)
+            line = withoutOuterBlanks(line);
         lines_.push_back({std::string{line}, font_.typeface->width(line) / font_.density});
         widest = std::max(widest, lines_.back().width);
     }

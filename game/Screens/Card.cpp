@@ -14,12 +14,12 @@ using engine::Point;
 
 // From the card's centre.
 constexpr Point kTitlePosition{0, -95};
-constexpr Point kDescriptionPosition{0, 50};
-constexpr Point kBuyCoinsPosition{56, 90};
-constexpr Point kBuyIAPPosition{-56, 90};
+constexpr Point kDescriptionPosition{0, 48};
+constexpr Point kBuyCoinsPosition{54, 91};
+constexpr Point kBuyIAPPosition{-50, 91};
 constexpr Point kUseButtonPosition{-112, -102};
 constexpr Point kAmountPosition{110, -106};
-constexpr Point kCheckboxPosition{0, 84};
+constexpr Point kCheckboxPosition{0, 87};
 constexpr double kDescriptionWidth = 200;
 
 std::string nameOf(Card::UseState state)

@@ -20,7 +20,7 @@ Card::Item CardScreen::newItem(std::string titleLabel, ZQImageDescriptor image,
 Card::Item CardScreen::newDescribedItem(std::string titleLabel, std::string descriptionLabel,
                                         ZQImageDescriptor image) const
 {
-    Card::Item item = newItem(std::move(titleLabel), std::move(image), {0, -20});
+    Card::Item item = newItem(std::move(titleLabel), std::move(image), {0, -22});
     item.descriptionLabel = descriptionLabel.empty() ? "This is a description" : std::move(descriptionLabel);
     return item;
 }

@@ -21,7 +21,7 @@ void ChoiceScreen::addChoices(std::string_view header, const std::vector<Choice>
                .style = 1,
                .label = "PLAY",
                .onRelease = [this] { playButtonEvent(); },
-               .position = bottomRightButton()});
+               .position = {screen().screenRight - 64, bottomRowY()}});
     addCoinHolder();
 }
 

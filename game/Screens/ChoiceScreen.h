@@ -29,6 +29,8 @@ protected:
 
     /// Builds all that both steps show, with the cards `yOffset` below the screen's centre.
     void addChoices(std::string_view header, const std::vector<Choice>& choices, double yOffset);
+    /// Where PLAY stands: on the frame, like BACK, which keeps the row clear of the cards.
+    [[nodiscard]] double bottomRowY() const { return screen().screenBottom - 26; }
     virtual void playButtonEvent() = 0;
 
 private:

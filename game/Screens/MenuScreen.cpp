@@ -105,23 +105,9 @@ void MenuScreen::showCoins()
 
 engine::ScrollView& MenuScreen::addScrollView(std::unique_ptr<engine::ScrollView> scrollView)
 {
-    scrollView->setMaskScaleY(screen().screenHeight / zq().engine.screen.content().height());
+    const double margins = screen().screenHeight - zq().engine.screen.content().height();
+    scrollView->setMaskScaleY(1 + margins / scrollView->mask().value().size.height);
     return insert(std::move(scrollView));
-}
-
-engine::Point MenuScreen::bottomLeftButton() const
-{
-    return {screen().screenLeft + 68, screen().screenBottom - 39};
-}
-
-engine::Point MenuScreen::bottomCenterButton() const
-{
-    return {screen().centerX, screen().screenBottom - 40};
-}
-
-engine::Point MenuScreen::bottomRightButton() const
-{
-    return {screen().screenRight - 68, screen().screenBottom - 39};
 }
 
 } // namespace kelvane

@@ -79,15 +79,11 @@ protected:
     void addBackButton();
     void addCoinHolder();
     engine::Button& addButton(const ZQButtonOptions& options) { return insert(style().newButton(options)); }
-    /// Takes a scroll view that spans the screen, and stretches its window with the screen's height.
+    /// Takes a scroll view that spans the screen, and stretches its window over a tall screen's margins.
     engine::ScrollView& addScrollView(std::unique_ptr<engine::ScrollView> scrollView);
 
     /// Where the header and the plates beside it stand.
     [[nodiscard]] double topRowY() const { return screen().screenTop + 23; }
-    /// Where the buttons that lead on and away stand.
-    [[nodiscard]] engine::Point bottomLeftButton() const;
-    [[nodiscard]] engine::Point bottomCenterButton() const;
-    [[nodiscard]] engine::Point bottomRightButton() const;
 
 private:
     void showCoins();

@@ -36,7 +36,7 @@ def settings():
 
 
 def results():
-    return _band(224, -112, 98)
+    return _band(224, -112, 93, fade=6)
 
 
 def status_bar():

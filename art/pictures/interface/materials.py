@@ -289,7 +289,7 @@ def life_panel():
 
 
 def next_opponent_note():
-    note = path("M-63-73H75L73 72Q40 80 6 77Q-30 80-62 74Z")
+    note = path("M-54-73H71L69 68Q40 76 8 73Q-26 76-53 70Z")
     return centred(
         172,
         184,

@@ -23,7 +23,7 @@ ScreenCharacterSelection::ScreenCharacterSelection(const GameContext& context) :
                .style = 2,
                .label = "ITEMS",
                .onRelease = [this] { inventoryButtonEvent(); },
-               .position = bottomCenterButton()});
+               .position = {screen().centerX, bottomRowY()}});
 }
 
 ChoiceScreen::Choice ScreenCharacterSelection::newChoice(CharacterId id, const char* title,
@@ -32,10 +32,11 @@ ChoiceScreen::Choice ScreenCharacterSelection::newChoice(CharacterId id, const c
     const ZQImageBuilder statusImage = [this, id, punchLine] {
         auto image =
             std::make_unique<StatusImage>(zq(), StatusImage::Options{.id = id, .punchLine = punchLine});
+        image->setScale(0.94); // Clear of the holes in the paper.
         statusImages_.push_back(image.get());
         return image;
     };
-    return {.item = newItem(title, statusImage, {-4, -6}),
+    return {.item = newItem(title, statusImage, {-1, -6}),
             .isStored = id == currentCharacter(zq().settings),
             .store = [this, id] { setCharacter(id); },
             .lock = lock};

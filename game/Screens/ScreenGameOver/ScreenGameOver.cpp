@@ -104,7 +104,7 @@ void ScreenGameOver::addNextOpponent(CharacterId opponent, const char* caption)
     auto& panel = add<engine::Group>();
     panel.setPosition({screen().screenRight - 70, screen().centerY - 10});
     panel.insert(style().newImage(kGameOverSheet.frame("paper_nextenemy"))).setScale(0.75);
-    panel.insert(style().newText({.style = 8, .label = caption, .position = {5, -35}}));
+    panel.insert(style().newText({.style = 8, .label = caption, .position = {5, -35}})).setScale(0.9);
     panel.insert(Character::newGameOverThumb(style(), opponent), {5, 14}).setId(nameOf(opponent));
 }
 
@@ -122,17 +122,17 @@ void ScreenGameOver::addButtons()
                .style = 1,
                .label = "HOME",
                .onRelease = [this] { homeButtonEvent(); },
-               .position = bottomLeftButton()});
+               .position = {screen().screenLeft + 68, screen().screenBottom - 39}});
     addButton({.id = "btNext",
                .style = 1,
                .label = "NEXT",
                .onRelease = [this] { nextButtonEvent(); },
-               .position = bottomRightButton()});
+               .position = {screen().screenRight - 68, screen().screenBottom - 39}});
     addButton({.id = "btBack",
                .style = 2,
                .label = "ITEMS",
                .onRelease = [this] { inventoryButtonEvent(); },
-               .position = bottomCenterButton()});
+               .position = {screen().centerX, screen().screenBottom - 40}});
     addButton({.id = "btFacebook",
                .style = 12,
                .onRelease = [this] { facebookButtonEvent(); },

@@ -10,7 +10,7 @@ namespace {
 
 using Lines = std::vector<Story::Line>;
 
-/// For each character the opening story, and then the closing one. The box holds two rows.
+/// For each character the opening story, and then the closing one.
 std::map<CharacterId, std::vector<Lines>> stories()
 {
     constexpr auto idle = kCharacterStateIdle;

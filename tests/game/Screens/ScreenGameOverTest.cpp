@@ -100,6 +100,7 @@ TEST_F(Results, HomeAndTheBackKeyAskFirst)
     scenes.gotoScene(gameOverScreenModule);
     app.finishSceneChange();
     EXPECT_EQ(plate("highScore"), "2444401");
+    EXPECT_TRUE(recorded("gameOver-100000"));
 
     choose("HOME");
     app.answerAlert("Cancel");

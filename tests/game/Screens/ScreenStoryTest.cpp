@@ -82,6 +82,9 @@ TEST_F(Stories, ALineLastsFiveSecondsOrUntilATapAndTheEndComesOnce)
 
     play({});
     EXPECT_EQ(endings, 2) << "a story without lines ends at once";
+
+    scenes.gotoScene(storyScreenModule);
+    EXPECT_NO_THROW(app.finishSceneChange()) << "the callback may be absent";
 }
 
 } // namespace
