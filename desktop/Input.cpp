@@ -3,6 +3,8 @@
 #include "desktop/graphics/Window.h"
 #include "engine/Engine.h"
 
+#include <utility>
+
 namespace desktop {
 
 namespace {
@@ -12,6 +14,15 @@ using Phase = engine::TouchEvent::Phase;
 /// Real fingers count from 0.
 constexpr engine::TouchId kMouse = -1;
 
+/// SDL misses the release of a button that was held when the focus went. Taking the button to be down
+/// still, it then reports only the release of the next click.
+bool leftButtonIsStuck()
+{
+    const Uint32 believed = SDL_GetMouseState(nullptr, nullptr);
+    const Uint32 actual = SDL_GetGlobalMouseState(nullptr, nullptr);
+    return (believed & ~actual & SDL_BUTTON_LMASK) != 0;
+}
+
 } // namespace
 
 void Input::handle(const SDL_Event& event)
@@ -20,8 +31,7 @@ void Input::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            mouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::began : Phase::ended, event.button.x,
-                  event.button.y);
+            leftButton(event.button);
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
@@ -53,6 +63,15 @@ void Input::handle(const SDL_Event& event)
     }
 }
 
+void Input::leftButton(const SDL_MouseButtonEvent& event)
+{
+    const bool missedPress = std::exchange(buttonIsStuck_, false);
+    if (event.type == SDL_MOUSEBUTTONDOWN || missedPress)
+        mouse(Phase::began, event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONUP)
+        mouse(Phase::ended, event.x, event.y);
+}
+
 void Input::mouse(Phase phase, int x, int y)
 {
     touch(phase, kMouse, {static_cast<double>(x), static_cast<double>(y)});
@@ -74,7 +93,13 @@ void Input::touch(Phase phase, engine::TouchId id, engine::Point place)
 
 void Input::key(engine::KeyEvent::Phase phase, const SDL_KeyboardEvent& event)
 {
-    if (event.keysym.sym == SDLK_ESCAPE && !event.repeat)
+    if (event.keysym.sym != SDLK_ESCAPE || event.repeat)
+        return;
+    // The focus may come with Escape held, as when it has just closed another window. That release is
+    // not meant for the program, which it could end.
+    const bool pressed = phase == engine::KeyEvent::Phase::down && !engine_.isSuspended();
+    const bool wasPressed = std::exchange(backIsDown_, pressed);
+    if (pressed || wasPressed)
         engine_.key({engine::Key::back, phase});
 }
 
@@ -93,6 +118,7 @@ void Input::windowChanged(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         lostFocus_ = minimised_ = false;
+        buttonIsStuck_ = leftButtonIsStuck();
         break;
     default:
         return;

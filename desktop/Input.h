@@ -22,6 +22,7 @@ public:
     void handle(const SDL_Event& event);
 
 private:
+    void leftButton(const SDL_MouseButtonEvent& event);
     void mouse(engine::TouchEvent::Phase phase, int x, int y);
     void finger(engine::TouchEvent::Phase phase, const SDL_TouchFingerEvent& event);
     void touch(engine::TouchEvent::Phase phase, engine::TouchId id, engine::Point place);
@@ -30,6 +31,8 @@ private:
 
     engine::Engine& engine_;
     const Window& window_;
+    bool buttonIsStuck_ = false;
+    bool backIsDown_ = false;
     bool minimised_ = false;
     /// Not the same as lacking it: without a window manager the focus may never come.
     bool lostFocus_ = false;

@@ -85,6 +85,21 @@ TEST_F(InputTest, EscapeIsTheBackKeyAndDoesNotRepeat)
     EXPECT_THAT(phases, ElementsAre(KeyEvent::Phase::down, KeyEvent::Phase::up));
 }
 
+TEST_F(InputTest, AnEscapeThatWasPressedInAnotherWindowDoesNotEndTheProgram)
+{
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    ASSERT_TRUE(suspendedAfter(SDL_WINDOWEVENT_FOCUS_LOST));
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    ASSERT_FALSE(suspendedAfter(SDL_WINDOWEVENT_FOCUS_GAINED));
+    key(SDL_KEYDOWN, SDLK_ESCAPE, 1);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_FALSE(app.engine().hasExited());
+
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_TRUE(app.engine().hasExited());
+}
+
 TEST_F(InputTest, SuspendsWhileMinimisedOrAfterLosingTheFocus)
 {
     EXPECT_FALSE(suspendedAfter(SDL_WINDOWEVENT_SHOWN));
