@@ -79,8 +79,9 @@ public:
     /// covered, which is the one used. `onMoving` is told afterwards; sliders and offsets stay.
     engine::Point setNewCenterPoint(engine::Point point);
 
-    /// Centres an object on a position of the map, counted from the screen's top left corner and
-    /// limited so that all of the object is inside the map. Then `offset` is added.
+    /// Centres an object on a position of a map whose own coordinates start at those of the screen's
+    /// top left corner. The position is limited so that all of the object is inside the map, and then
+    /// `offset` is added.
     engine::DisplayObject& insertObjectAt(std::unique_ptr<engine::DisplayObject> object,
                                           engine::Point position, engine::Point offset = {});
 

@@ -27,6 +27,22 @@ bool isAtEdge(const engine::Bounds& area, engine::Point point)
            kEdgeBand;
 }
 
+/// The map and those of its objects that a touch reaches, in the order in which they hear it.
+std::vector<engine::Weak<DisplayObject>> objectsAt(engine::Point position, const Group& map,
+                                                   engine::Stage& stage)
+{
+    std::vector<DisplayObject*> objects;
+    for (DisplayObject* shape : stage.shapesAt(position)) {
+        std::vector<DisplayObject*> way{shape};
+        while (way.back() && way.back() != &map)
+            way.push_back(way.back()->parent());
+        for (DisplayObject* object : way)
+            if (way.back() == &map && std::ranges::find(objects, object) == objects.end())
+                objects.push_back(object);
+    }
+    return {objects.begin(), objects.end()};
+}
+
 } // namespace
 
 ZQMapScroll::Scroller& ZQMapScroll::addMapScrolling(Group& map, const Options& options)
@@ -130,14 +146,7 @@ bool ZQMapScroll::Scroller::onOverlayTouch(const TouchEvent& touch)
 /// its end, so they are told that it is cancelled.
 void ZQMapScroll::Scroller::takeFromMapObjects(const TouchEvent& touch)
 {
-    std::vector<engine::Weak<DisplayObject>> touched;
-    for (DisplayObject* shape : stage_.shapesAt(touch.start)) {
-        std::vector<DisplayObject*> way{shape};
-        while (way.back() && way.back() != &map())
-            way.push_back(way.back()->parent());
-        if (way.back())
-            touched.insert(touched.end(), way.begin(), way.end());
-    }
+    const auto touched = objectsAt(touch.start, map(), stage_);
     steer(touch);
 
     TouchEvent cancelled = touch;

@@ -12,8 +12,8 @@ namespace zq {
 /// Makes maps scrollable. Its scrollers share one fling, so a touch on any of them stops it, and
 /// one zoom switch. It must outlive their use.
 ///
-///     auto& scroller = mapScroll.addMapScrolling(town, {.scrollBorders = {20, 20, 440, 280}, .maxScale =
-///     2}); scroller.focusOnItem(school);
+///     auto& scroller = mapScroll.addMapScrolling(town, {.scrollBorders = window, .maxScale = 2});
+///     scroller.focusOnItem(school);
 class ZQMapScroll {
 public:
     struct Options {

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Shapes.h"
 
+#include <cmath>
 #include <utility>
 
 namespace zq {
@@ -32,6 +33,9 @@ ZQMovingBackground::ZQMovingBackground(const engine::Resources& resources, const
 
 void ZQMovingBackground::setVelocity(double velocity)
 {
+    // Catching up with such a step would attach images for ever.
+    require(std::isfinite(velocity),
+            "ERROR : ZQMovingBackground : setVelocity - The velocity must be finite");
     velocity_ = velocity;
     if (velocity != 0)
         side_ = velocity > 0 ? sense_ : -sense_;

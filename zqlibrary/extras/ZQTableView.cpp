@@ -219,6 +219,10 @@ void ZQTableView::List::trackVelocity(Milliseconds time)
 
 void ZQTableView::List::scrollList(Milliseconds duration)
 {
+    if (!listItems_) {
+        stop();
+        return;
+    }
     if (std::abs(velocity_) < kGlideStop)
         stop();
     velocity_ *= kFriction;

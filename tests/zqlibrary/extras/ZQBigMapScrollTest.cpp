@@ -11,6 +11,8 @@ using zq::ZQBigMapScroll;
 using zq::ZQGroupManager;
 
 struct ZQBigMapScrollTest : ScrollerFixture {
+    using ScrollerFixture::ScrollerFixture;
+
     ZQBigMapScroll::Scroller& addScroller(ZQBigMapScroll::Callbacks callbacks = {})
     {
         return bigMapScroll.addMapScrolling(addMap(),
@@ -205,6 +207,24 @@ TEST_F(ZQBigMapScrollTest, AGroupManagerIsRefreshedBeforeEachMove)
     EXPECT_THAT(created, ElementsAre(0, 200));
     pan({-1, 0});
     EXPECT_THAT(created, ElementsAre(200, 1000));
+}
+
+/// The screen runs from -40 to 520.
+struct ZQBigMapScrollWideScreenTest : ZQBigMapScrollTest {
+    ZQBigMapScrollWideScreenTest() : ZQBigMapScrollTest{{.harness = {.screen = {1120, 640}}}} {}
+};
+
+TEST_F(ZQBigMapScrollWideScreenTest, PlacesAndMarginsCountFromTheScreensEdges)
+{
+    auto& scroller = addScroller();
+    scroller.setNewCenterPoint({0, 0});
+    EXPECT_THAT(scroller.map().contentBounds().topLeft(), IsAt(-40, 0));
+    const auto& object =
+        scroller.insertObjectAt(std::make_unique<engine::Rect>(engine::Size{40, 20}), {300, 200});
+    EXPECT_THAT(object.position(), IsAt(260, 200));
+
+    addManager({strip(-241), strip(-240), strip(620), strip(621)});
+    EXPECT_THAT(created, ElementsAre(-240, 620));
 }
 
 } // namespace

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 using engine::Point;
+using Phase = engine::TouchEvent::Phase;
 using ZQMapScrollTest = ScrollerFixture;
 
 TEST_F(ZQMapScrollTest, BarsFadeWhileTheMapRestsAndComeBackEvenAtABorder)
@@ -105,6 +106,37 @@ TEST_F(ZQMapScrollPassThroughTest, ASecondFingerTurnsAPressOnAnObjectIntoAPinch)
     app.press(kMiddle, 5);
     app.release(kMiddle, 5);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ZQMapScrollPassThroughTest, TheMapHearsOnceThatAPinchHasTakenItsFinger)
+{
+    const Point place{100, 100};
+    scroller.map().insert(std::make_unique<engine::Rect>(engine::Size{40, 40}),
+                          scroller.map().contentToLocal(place));
+    std::vector<Phase> heard;
+    scroller.map().events().listen<engine::TouchEvent>([&](const engine::TouchEvent& touch) {
+        heard.push_back(touch.phase);
+        return touch.phase == Phase::began;
+    });
+
+    app.press(place);
+    spread({});
+    EXPECT_THAT(heard, testing::ElementsAre(Phase::began, Phase::cancelled));
+}
+
+TEST_F(ZQMapScrollPassThroughTest, AFingerThatComesWithinFiveUnitsOfAnEdgeCountsAsGone)
+{
+    scroller.map().events().listen<engine::TouchEvent>([](const auto&) { return true; });
+    const std::pair<Point, bool> cases[] = {{{25, 100}, true},  {{415, 100}, true}, {{100, 25}, true},
+                                            {{100, 215}, true}, {{26, 26}, false},  {{414, 214}, false}};
+    for (const auto& [place, isGone] : cases) {
+        app.press({100, 100});
+        app.move(place);
+        spread({});
+        EXPECT_EQ(scroller.numTouches(), isGone ? 0U : 2U) << place.x << ", " << place.y;
+        app.cancelTouch(1);
+        app.cancelTouch(2);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 
 namespace test {
@@ -100,6 +101,8 @@ TEST_F(ZQMovingBackgroundTest, OptionsThatCannotScrollAreRefused)
         {{{ZQMovingBackground::ImageInfo{}}, {1, 0}}, badImage},
         {{{square("a", 0)}, {1, 0}}, badImage},
         {{{square("a", 50, -50)}, {0, 1}}, badImage},
+        {{{square("a", 50)}, {1, 0}, std::numeric_limits<double>::infinity()},
+         "ERROR : ZQMovingBackground : setVelocity - The velocity must be finite"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { add(each.first); }, stopsWith(each.second));

@@ -163,6 +163,16 @@ TEST_F(ZQTableViewTest, AListResistsAndEasesBackBeyondItsEnds)
     }
 }
 
+TEST_F(ZQTableViewTest, AListExactlyAsTallAsItsViewEasesBackToo)
+{
+    look.bottom = 60;
+    const auto& list = addList(6);
+    pull({-100});
+    EXPECT_EQ(list.offset(), -50);
+    app.advance(500ms);
+    EXPECT_EQ(list.offset(), 0);
+}
+
 TEST_F(ZQTableViewTest, OnlyAShortTouchThatEndsOnItsRowIsATap)
 {
     auto& list = addList(50);
@@ -301,6 +311,12 @@ TEST_F(ZQTableViewTest, NothingRunsAfterAListIsCleanedUpOrRemoved)
         EXPECT_THAT(cleaned.children(), IsEmpty());
         EXPECT_FALSE(engine.bus.hasListeners<engine::FrameEvent>());
         cleaned.removeSelf();
+
+        auto& emptied = addList(50);
+        activity(emptied);
+        emptied.removeChildren();
+        app.advanceFrames(2);
+        emptied.removeSelf();
     }
 }
 
