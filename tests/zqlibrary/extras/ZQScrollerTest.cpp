@@ -86,6 +86,19 @@ TEST_P(ZQScrollerTest, TheFlingAndTheZoomSwitchBelongToTheModule)
     EXPECT_EQ(second.map().xScale(), 1);
 }
 
+TEST_P(ZQScrollerTest, AFlingEndsTheOneThatAnotherScrollerBeganMeanwhile)
+{
+    auto& held = addScroller();
+    app.press(kMiddle, 2);
+    const auto& flung = addScroller();
+    held.disableMapControl();
+    flingRight();
+    held.enableMapControl();
+    app.release(kMiddle, 2);
+    app.advance(1s);
+    EXPECT_NEAR(flung.xOffset(), 100, 1e-6);
+}
+
 TEST_P(ZQScrollerTest, TwoFingersZoomAStepWheneverTheyPassTheThreshold)
 {
     auto& scroller = addScroller();
@@ -99,8 +112,10 @@ TEST_P(ZQScrollerTest, TwoFingersZoomAStepWheneverTheyPassTheThreshold)
     app.move(kMiddle + Point{100, 0}, 2);
     EXPECT_DOUBLE_EQ(scroller.map().yScale(), 1.05 * 0.95);
 
-    // The finger that stays pans on without a jump.
+    // The finger that goes starts no fling, and the one that stays pans on without a jump.
+    app.advance(100ms);
     app.release(kMiddle + Point{100, 0}, 2);
+    app.advance(100ms);
     app.move(kMiddle + Point{5, 0});
     app.move(kMiddle + Point{12, 0});
     EXPECT_EQ(scroller.xOffset(), 7);
@@ -138,6 +153,12 @@ TEST_P(ZQScrollerTest, ZoomKeepsTheCentreWithinItsLimits)
     EXPECT_NEAR(content.right, kWindow.right, 1e-6);
     EXPECT_LE(content.top, kWindow.top + 1e-6);
     EXPECT_GE(content.bottom, kWindow.bottom - 1e-6);
+
+    scroller.zoom(2);
+    pan({-900, -900});
+    scroller.zoom(0.8);
+    EXPECT_NEAR(map.contentBounds().right, kWindow.right, 1e-6);
+    EXPECT_NEAR(map.contentBounds().bottom, kWindow.bottom, 1e-6);
 }
 
 TEST_P(ZQScrollerTest, ASliderMovesTheMapTheOtherWayByTheHiddenFactor)
@@ -173,6 +194,13 @@ TEST_P(ZQScrollerTest, AFocusMoveTakes25FramesAndThenGivesTheControlsBack)
     EXPECT_FALSE(scroller.isFocusMoving());
     EXPECT_TRUE(scroller.mapControl());
     EXPECT_FALSE(scroller.barControl());
+
+    scroller.enableBarControl();
+    scroller.focusOnPoint({0, 0});
+    app.advanceFrames();
+    EXPECT_FALSE(scroller.barControl());
+    scroller.stopFocusMove();
+    EXPECT_TRUE(scroller.barControl());
 }
 
 TEST_P(ZQScrollerTest, AFingerLiftedDuringAFocusMoveIsNotCountedAfterwards)

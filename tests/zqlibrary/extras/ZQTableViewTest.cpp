@@ -134,6 +134,39 @@ TEST_F(ZQTableViewTest, AReleasedListGlidesWithFrictionAndComesToRest)
     EXPECT_EQ(app.census(), atRest);
 }
 
+TEST_F(ZQTableViewTest, AFrameOfNoDurationKeepsTheVelocity)
+{
+    const auto& list = addList(50);
+    app.press({100, 300});
+    app.advanceFrames();
+    app.move({100, 259});
+    app.advanceFrames();
+    engine.bus.dispatch(engine::FrameEvent{.time = app.now()});
+    app.release({100, 259});
+    app.advanceFrames();
+    EXPECT_EQ(list.offset(), -41 - 37);
+}
+
+TEST_F(ZQTableViewTest, WhicheverComesLastOfAFingerAndAScrollToHasTheList)
+{
+    auto& list = addList(50);
+    list.scrollTo(-900);
+    app.press({100, 200}, 1);
+    app.advance(1s);
+    EXPECT_EQ(list.offset(), 0);
+
+    app.press({200, 200}, 2);
+    app.move({100, 100}, 1);
+    EXPECT_EQ(list.offset(), 0);
+    app.move({200, 170}, 2);
+    EXPECT_EQ(list.offset(), -30);
+
+    list.scrollTo(-900);
+    app.release({200, 170}, 2);
+    app.advance(1s);
+    EXPECT_EQ(list.offset(), -900);
+}
+
 TEST_F(ZQTableViewTest, AListResistsAndEasesBackBeyondItsEnds)
 {
     const struct {
@@ -281,6 +314,16 @@ TEST_F(ZQTableViewTest, TheRowsOfAnOlderListScrollTheNewest)
 
     newest.removeSelf();
     pull({-40});
+    EXPECT_EQ(older.offset(), 0);
+}
+
+TEST_F(ZQTableViewTest, AHeldListIsLetGoWhenANewerOneIsMade)
+{
+    const auto& older = addList(50);
+    app.press({100, 200});
+    app.move({100, 215});
+    addList(50);
+    app.advance(1s);
     EXPECT_EQ(older.offset(), 0);
 }
 
