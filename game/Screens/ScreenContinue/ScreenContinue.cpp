@@ -20,7 +20,7 @@ ScreenContinue::ScreenContinue(const GameContext& context)
     countdownLabel_ = &box.insert(style().newText({.style = 13, .label = kSeconds}));
     box.insert(style().newButton({.id = "btBuyCoins",
                                   .style = 5,
-                                  .label = "1000",
+                                  .label = hasContinueInStock() ? "0" : "1000",
                                   .onRelease = [this] { buyContinue(false); },
                                   .position = {85, 60}}));
     box.insert(style().newButton(
@@ -47,21 +47,36 @@ void ScreenContinue::exit()
     MenuScreen::exit();
 }
 
+bool ScreenContinue::hasContinueInStock() const
+{
+    return zq().credits.getCredits(kCreditContinue).value_or(0) >= 1;
+}
+
 void ScreenContinue::buyContinue(bool viaStore)
 {
     // Pausing counts the time since the last tick, which may end the countdown.
     chronometer_.pause();
-    if (!hasAnswered_)
+    if (hasAnswered_)
+        return;
+    if (hasContinueInStock()) {
+        playClick(kSFXButtonSound2);
+        takeContinue();
+    } else {
         buyButtonEvent(product_, viaStore);
+    }
+}
+
+void ScreenContinue::takeContinue()
+{
+    answer(true);
+    close(crossFade(500ms));
 }
 
 // The store may at any time deliver something that was bought earlier, which is no continue.
 void ScreenContinue::purchaseCompleted(const ZQProduct* product)
 {
-    if (product != product_ || hasAnswered_)
-        return;
-    answer(true);
-    close(crossFade(500ms));
+    if (product == product_ && !hasAnswered_)
+        takeContinue();
 }
 
 void ScreenContinue::purchaseFailed(const ZQProduct* product)

@@ -118,5 +118,25 @@ TEST_F(Continue, AContinueBoughtEitherWayLetsTheFightBeWon)
     EXPECT_EQ(plate("coins"), "10");
 }
 
+TEST_F(Continue, OneThatTheStoreDeliversTooLateIsNotChargedForAgain)
+{
+    startFight();
+    getKnockedOut();
+    app.tap("btBuyIAP");
+    app.advance(ZQShop::kTimeout + 10s);
+    ASSERT_EQ(place(), gameOverScreenModule);
+    answerStore();
+    ASSERT_EQ(credits(kCreditContinue), 1);
+
+    zq.credits.setCredits(kCreditCoins, 1000);
+    startFight();
+    getKnockedOut();
+    EXPECT_FALSE(app.shows("1000"));
+    app.tap("btBuyCoins");
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(credits(kCreditCoins), 1000);
+    EXPECT_EQ(credits(kCreditContinue), 0);
+}
+
 } // namespace
 } // namespace kelvane
