@@ -1,7 +1,7 @@
 #include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.h"
 
 #include "game/Choices.h"
-#include "game/Screens/ScreenGame/StatusImage.h"
+#include "game/Screens/ScreenGame/Character.h"
 #include "game/Screens/ScreenStory/StoryConfiguration.h"
 
 #include <fmt/core.h>
@@ -30,8 +30,7 @@ ChoiceScreen::Choice ScreenCharacterSelection::newChoice(CharacterId id, const c
                                                          const char* punchLine, std::optional<Lock> lock)
 {
     const ZQImageBuilder statusImage = [this, id, punchLine] {
-        auto image =
-            std::make_unique<StatusImage>(zq(), StatusImage::Options{.id = id, .punchLine = punchLine});
+        auto image = Character::newStatusImage(zq(), {.id = id, .punchLine = punchLine});
         image->setScale(0.94); // Clear of the holes in the paper.
         statusImages_.push_back(image.get());
         return image;

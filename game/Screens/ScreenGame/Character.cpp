@@ -78,6 +78,11 @@ ZQPowerBar& Character::addPowerBar()
     return bar;
 }
 
+std::unique_ptr<StatusImage> Character::newStatusImage(ZQ& zq, const StatusImage::Options& options)
+{
+    return std::make_unique<StatusImage>(zq, options);
+}
+
 std::unique_ptr<engine::DisplayObject> Character::newGameOverThumb(const ZQStyle& style, CharacterId id)
 {
     return style.newImage(kGameOverSheet.frame(castMember(id).gameOverImage));
@@ -103,37 +108,45 @@ engine::Milliseconds Character::sortReactionTime() const
     return rules::drawReactionTime(handicap(), zq_.engine.random);
 }
 
-void Character::strikePose(const char* sequence, const char* sound)
+void Character::strikePose(const char* sequence)
 {
     sprite_.setSequence(sequence);
     sprite_.play();
-    if (sound)
-        zq_.audio.playSound(sound);
+}
+
+void Character::playSound(const char* title) const
+{
+    if (title)
+        zq_.audio.playSound(title);
 }
 
 void Character::attack()
 {
-    strikePose(kAttackSequence, member_.sounds.attack);
+    strikePose(kAttackSequence);
     sprite_.translate(member_.attackOffset * orientation());
+    playSound(member_.sounds.attack);
 }
 
 void Character::takeHit(const char* sequence, const Blow& blow)
 {
-    strikePose(sequence, member_.sounds.hit);
+    strikePose(sequence);
     lives_.decreaseLives(blow.damage);
+    playSound(member_.sounds.hit);
 }
 
 void Character::dodge()
 {
-    strikePose(kMissSequence, member_.sounds.dodge);
+    strikePose(kMissSequence);
     reel({-10, 1}, -1);
+    playSound(member_.sounds.dodge);
 }
 
 void Character::fall(const Blow& blow)
 {
-    strikePose(kDeadSequence, member_.sounds.die);
+    strikePose(kDeadSequence);
     lives_.decreaseLives(blow.damage);
     reel({-100, 10}, -5, blow.callback);
+    playSound(member_.sounds.die);
 }
 
 /// Slides and tilts the sprite. The way and the tilt are given for a character who faces right.

@@ -3,6 +3,7 @@
 #include "engine/display/Group.h"
 #include "game/Screens/ScreenGame/Cast.h"
 #include "game/Screens/ScreenGame/FightRules.h"
+#include "game/Screens/ScreenGame/StatusImage.h"
 #include "game/Sprites/SpriteCharacter.h"
 #include "game/ZQ.h"
 #include "zqlibrary/economy/ZQGameLivesManager.h"
@@ -11,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace kelvane {
 
@@ -61,6 +61,9 @@ public:
     /// In the idle pose.
     Character(ZQ& zq, const Options& options);
 
+    /// The card of character choice.
+    [[nodiscard]] static std::unique_ptr<StatusImage> newStatusImage(ZQ& zq,
+                                                                     const StatusImage::Options& options);
     /// The portrait of the results screen.
     [[nodiscard]] static std::unique_ptr<engine::DisplayObject>
     newGameOverThumb(const ZQStyle& style, CharacterId id = kCharacterNerd);
@@ -113,7 +116,8 @@ private:
     /// 1 for a character who faces right, and -1 for one who faces left.
     [[nodiscard]] double orientation() const { return options_.position == Side::back ? -1 : 1; }
 
-    void strikePose(const char* sequence, const char* sound = nullptr);
+    void strikePose(const char* sequence);
+    void playSound(const char* title) const;
     void attack();
     void takeHit(const char* sequence, const Blow& blow);
     void dodge();

@@ -24,7 +24,7 @@ struct FightStage::Cues {
     const char* readySound;
     ZQLoadingBar* FightStage::*bar;
     engine::Color barColor;
-    Tutorial* FightStage::*hint;
+    SwipeTutorial* FightStage::*hint;
 };
 
 namespace {
@@ -58,12 +58,6 @@ std::unique_ptr<ZQLoadingBar> newReactionBar(ZQ& zq, const char* frame, const ch
                               .mask = fightFile(mask),
                               .speed = 0.1,
                               .orientation = {direction, 0}});
-}
-
-void showHint(Tutorial& hint)
-{
-    hint.setVisible(true);
-    hint.play();
 }
 
 } // namespace
@@ -188,7 +182,7 @@ void FightStage::addAlert(const Sheet& sheet, const char* frame, const char* sou
     alert_ = insert(zq_.style.newImage(sheet.frame(frame)), zq_.screen.center());
     alert_->setId(frame);
     alert_->setScale(std::min(1.0, pulse.largest));
-    pulseTo(pulse, true);
+    pulseTo(pulse, alert_->xScale() < pulse.largest);
     zq_.audio.playSound(sound, {.volume = 0.7});
 }
 
@@ -240,13 +234,17 @@ void FightStage::hideReactionBars()
 
 void FightStage::showPowerBarHints()
 {
-    showHint(*powerBarTutorial_);
-    showHint(*tapTutorial_);
+    for (auto* hint : {powerBarTutorial_, tapTutorial_}) {
+        hint->setVisible(true);
+        hint->play();
+    }
 }
 
 void FightStage::showSwipeHint(Reaction reaction)
 {
-    showHint(*(this->*cuesOf(reaction).hint));
+    SwipeTutorial& hint = *(this->*cuesOf(reaction).hint);
+    hint.setVisible(true);
+    hint.play(SwipeTutorial::kUntilStopped);
 }
 
 void FightStage::hideHints()

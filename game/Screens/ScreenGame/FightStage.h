@@ -72,11 +72,11 @@ private:
     engine::DisplayObject* hitBackground_;
     ZQLoadingBar* reactionBar_;
     ZQLoadingBar* reactionBarDefense_;
-    Tutorial* powerBarTutorial_;
-    Tutorial* tapTutorial_;
-    Tutorial* attackTutorial_;
-    Tutorial* defenseTutorial_;
-    Tutorial* counterTutorial_;
+    SwayTutorial* powerBarTutorial_;
+    SwayTutorial* tapTutorial_;
+    SwipeTutorial* attackTutorial_;
+    SwipeTutorial* defenseTutorial_;
+    SwipeTutorial* counterTutorial_;
     engine::Weak<engine::DisplayObject> alert_;
     engine::Weak<KO> koAlert_;
     ZQTransitionControls transitions_;

@@ -20,6 +20,7 @@ constexpr auto kHitTime = 1000ms;
 constexpr auto kMissTime = 800ms;
 constexpr auto kOpponentCounterDelay = 1200ms;
 constexpr auto kBannerDelay = 250ms;
+constexpr auto kLeastBannerTime = 750ms;
 constexpr auto kGameOverDelay = 500ms;
 
 constexpr char kResumeGameTimer[] = "resumeGameTimer";
@@ -180,18 +181,10 @@ void Game::goOn()
     timers_.resumeAllTimers();
     addGameEventListeners();
 
-    if (const auto input = std::exchange(heldInput_, std::nullopt))
-        send(*input);
+    if (state() == State::kStateDeath)
+        endKnockOutOnceShown();
     else if (state() == State::kStateContinue)
         offerContinue(); // The pause overlay has taken the place of the offer.
-}
-
-void Game::sendUnlessPaused(Input input)
-{
-    if (paused_)
-        heldInput_ = input;
-    else
-        send(input);
 }
 
 // The course of a fight.
@@ -215,7 +208,6 @@ void Game::resetVariables()
     secondPlayer_ = &player2();
     bonuses_ = {};
     paused_ = false;
-    heldInput_.reset();
 }
 
 void Game::stopEverything()
@@ -374,9 +366,9 @@ void Game::endBar()
 Game::Input Game::prepareBlow()
 {
     if (firstPlayer_->npc())
-        hitChance_ = calculateChance(*firstPlayer_);
+        hitChance_ = calculateHitChance(*firstPlayer_);
     if (secondPlayer_->npc())
-        evadeChance_ = calculateChance(*secondPlayer_);
+        evadeChance_ = calculateEvadeChance(*secondPlayer_);
 
     if (!firstPlayer_->npc())
         return Input::kInputPlayerAttacks;
@@ -451,11 +443,15 @@ Milliseconds Game::calculateCounterTimeout() const
                           thresholds);
 }
 
-/// To hit and to evade alike.
-double Game::calculateChance(const Character& fighter) const
+double Game::calculateHitChance(const Character& fighter) const
 {
     const auto reactionTime = fighter.npc() ? fighter.sortReactionTime() : reactionTimer_.reactionTime();
     return rules::chance(reactionTime, fighter.points(), context_.engine.random);
+}
+
+double Game::calculateEvadeChance(const Character& fighter) const
+{
+    return calculateHitChance(fighter);
 }
 
 // Blows.
@@ -463,9 +459,9 @@ double Game::calculateChance(const Character& fighter) const
 void Game::resolveAttack()
 {
     if (!firstPlayer_->npc())
-        hitChance_ = calculateChance(*firstPlayer_);
+        hitChance_ = calculateHitChance(*firstPlayer_);
     if (!secondPlayer_->npc())
-        evadeChance_ = calculateChance(*secondPlayer_);
+        evadeChance_ = calculateEvadeChance(*secondPlayer_);
 
     const auto strike = rules::judgeAttack(hitChance_, evadeChance_);
     if (strike == rules::Strike::criticalHit && !firstPlayer_->npc())
@@ -475,7 +471,7 @@ void Game::resolveAttack()
 
 void Game::resolveCounter()
 {
-    deliver(rules::judgeCounter(calculateChance(*secondPlayer_), configuration_.thresholds),
+    deliver(rules::judgeCounter(calculateHitChance(*secondPlayer_), configuration_.thresholds),
             {.attackingPlayer = secondPlayer_, .defendingPlayer = firstPlayer_, .counterDisabled = true});
 }
 
@@ -534,14 +530,28 @@ void Game::showKnockOut(const Turn& turn)
     player2().powerBar().setVisible(false);
     stage_.hideReactionBars();
 
-    // The fall plays on through a pause, and even after the fight has been left.
-    const auto next = turn.defendingPlayer == &player1() ? Input::kInputContinue : Input::kInputEndGame;
-    land(turn, kCharacterInputDie, untilTeardown_.guard([this, next] { sendUnlessPaused(next); }));
+    awaitsFall_ = awaitsBanner_ = true;
+    const auto afterFall = [this] {
+        awaitsFall_ = false;
+        endKnockOutOnceShown();
+    };
+    // The fall plays on even after the fight has been left.
+    land(turn, kCharacterInputDie, untilTeardown_.guard(afterFall));
 
     stage_.addHitAnimation();
     stage_.addCriticalAnimation(*turn.defendingPlayer);
     zq_.audio.playSound(kSFXKO, {.volume = 0.7});
     timers_.startTimer(kBannerDelay, [this] { stage_.addKnockedOutAnimation(); });
+    timers_.startTimer(kBannerDelay + kLeastBannerTime, [this] {
+        awaitsBanner_ = false;
+        endKnockOutOnceShown();
+    });
+}
+
+void Game::endKnockOutOnceShown()
+{
+    if (!awaitsFall_ && !awaitsBanner_ && !paused_)
+        send(player1().state() == kCharacterStateDead ? Input::kInputContinue : Input::kInputEndGame);
 }
 
 // The player's inputs.

@@ -8,7 +8,6 @@
 #include "zqlibrary/ui/ZQSwipe.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace kelvane {
@@ -101,7 +100,6 @@ private:
     [[nodiscard]] Machine::Description describe();
     void send(Input input) { machine_.transitionWithInput(input); }
     void sendAfter(engine::Milliseconds delay, Input input);
-    void sendUnlessPaused(Input input);
 
     // The course of a fight.
     void reset();
@@ -130,7 +128,8 @@ private:
     [[nodiscard]] engine::Milliseconds calculateAttackTimeout() const;
     [[nodiscard]] engine::Milliseconds calculateDefenseTimeout() const;
     [[nodiscard]] engine::Milliseconds calculateCounterTimeout() const;
-    [[nodiscard]] double calculateChance(const Character& fighter) const;
+    [[nodiscard]] double calculateHitChance(const Character& fighter) const;
+    [[nodiscard]] double calculateEvadeChance(const Character& fighter) const;
 
     // Blows.
     [[nodiscard]] Input prepareBlow();
@@ -141,6 +140,7 @@ private:
     void showCriticalHit(const Turn& turn);
     void showMiss(const Turn& turn);
     void showKnockOut(const Turn& turn);
+    void endKnockOutOnceShown();
     void land(const Turn& turn, CharacterInput reaction, std::function<void()> afterFall = {});
 
     // The player's inputs.
@@ -173,7 +173,9 @@ private:
     std::vector<std::function<bool()>> enterFrameCallbacks_;
 
     bool paused_ = false;
-    std::optional<Input> heldInput_; ///< Fell due during the pause.
+    /// What is still to be seen of a knock-out. A pause holds back the banner, but not the fall.
+    bool awaitsFall_ = false;
+    bool awaitsBanner_ = false;
     engine::Lifetime untilTeardown_;
     Machine machine_{describe()};
 };

@@ -18,9 +18,8 @@ void shake(engine::Engine& engine, engine::DisplayObject& target)
     const auto shaking = std::make_shared<engine::Subscription>();
     *shaking = engine.bus.subscribe<engine::FrameEvent>(
         [&target, &shaking = *shaking, offset, framesLeft = kShakeFrames](const engine::FrameEvent&) mutable {
-            if (--framesLeft > 0) {
-                target.setPosition({offset(), offset()});
-            } else {
+            target.setPosition({offset(), offset()});
+            if (--framesLeft == 0) {
                 target.setPosition({});
                 shaking.reset();
             }

@@ -11,8 +11,6 @@ namespace kelvane {
 /// A small animation that shows a new player what to do. It is idle until it is played.
 class Tutorial : public engine::Group {
 public:
-    /// Loops until it is stopped.
-    virtual void play() = 0;
     virtual void stop() { transitions_.cancelAllTransitions(); }
     void pause() { transitions_.pauseAllTransitions(); }
     void resume() { transitions_.resumeAllTransitions(); }
@@ -38,7 +36,8 @@ public:
     /// The speed, in content units per millisecond, is that of the first leg, from the origin.
     SwayTutorial(ZQ& zq, const ZQImageDescriptor& image, engine::Point amplitude, double speed);
 
-    void play() override;
+    /// Until it is stopped.
+    void play();
     void stop() override;
 
 private:
@@ -60,11 +59,12 @@ public:
         double speed = 0.2;
     };
 
+    static constexpr int kUntilStopped = -1;
+
     SwipeTutorial(ZQ& zq, Options options);
 
-    void play() override { play(-1); }
     /// Makes one pass and then `repeats` more; with a negative number, until it is stopped.
-    void play(int repeats);
+    void play(int repeats = 0);
 
 private:
     Options options_;

@@ -290,6 +290,7 @@ TEST_F(PauseTest, AFallPlaysOnButWhatFollowsItWaitsForTheResume)
     const auto& fight = startFight();
     const auto pauseThroughTheFall = [&](const Character& loser) {
         ASSERT_TRUE(bot.playToKnockOut());
+        app.advance(1500ms);
         pause();
         app.advance(20s);
         EXPECT_EQ(std::abs(loser.sprite().x()), 100);
@@ -307,6 +308,23 @@ TEST_F(PauseTest, AFallPlaysOnButWhatFollowsItWaitsForTheResume)
     bot.style = FightBot::kPerfect;
     pauseThroughTheFall(fight.player2());
     EXPECT_EQ(fight.state(), kStateFinal);
+}
+
+TEST_F(PauseTest, APauseAheadOfTheBannerDoesNotRobThePlayerOfIt)
+{
+    // The fall ends during the pause, or just after it.
+    for (const auto length : {20'000ms, 1950ms}) {
+        const auto& fight = startFight();
+        ASSERT_TRUE(bot.playToKnockOut());
+        pause();
+        app.advance(length);
+        resume();
+        ASSERT_TRUE(app.advanceUntil([&] { return app.find<KO>() != nullptr; }));
+        app.advance(600ms);
+        ASSERT_EQ(fight.state(), kStateDeath);
+        app.advance(200ms);
+        EXPECT_EQ(fight.state(), kStateFinal);
+    }
 }
 
 TEST_F(PauseTest, SuspendingPausesOnceAndOnlyThePlayerResumes)
