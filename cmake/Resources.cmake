@@ -18,7 +18,7 @@ link_resource(${PROJECT_SOURCE_DIR}/assets assets)
 link_resource(${PROJECT_SOURCE_DIR}/zqlibrary/ZQAssets zqlibrary/ZQAssets)
 
 link_font(hvd LeagueSpartan-Black.otf)
-link_font(edo BecauseWeConnect-Regular.otf)
+link_font(edo BecauseWeMentor-Regular.otf)
 link_font(system LiberationSans-Regular.ttf)
 link_font(systemBold LiberationSans-Bold.ttf)
 link_font(Helvetica LiberationSans-Regular.ttf)

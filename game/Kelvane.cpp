@@ -11,6 +11,8 @@ Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
 {
     engine.system.setStatusBarHidden(true);
     engine.system.setIdleTimer(false);
+    // The chalk hand has two forms of each capital. The R of its upper case passes for a K.
+    engine.resources.substituteLetter("edo", 'R', 'r');
 
     defineScreens(context);
     engine.scenes.gotoScene(homeScreenModule);

@@ -205,7 +205,7 @@ ZQStyleList<ZQCellStyle> configZQCellStyle()
     return {{1,
              {.boxStyle = 3,
               .titleStyle = 1,
-              .descriptionStyle = 11,
+              .descriptionStyle = 6,
               .buyCoinsButtonStyle = 5,
               .buyIAPButtonStyle = 6,
               .amountHolderStyle = 3,

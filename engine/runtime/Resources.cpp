@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,37 @@ Picture wholeOf(const std::shared_ptr<const Texture>& texture)
 {
     return {texture, Bounds::at({}, texture->pixelSize())};
 }
+
+/// A typeface with one letter's shape exchanged.
+class SubstitutingTypeface : public Typeface {
+public:
+    SubstitutingTypeface(std::shared_ptr<const Typeface> typeface, char letter, char shape)
+        : typeface_{std::move(typeface)}, letter_{letter}, shape_{shape}
+    {
+    }
+
+    [[nodiscard]] double lineHeight() const override { return typeface_->lineHeight(); }
+    [[nodiscard]] double width(std::string_view line) const override
+    {
+        return typeface_->width(shapesOf(line));
+    }
+    [[nodiscard]] std::shared_ptr<const Texture> rasterise(std::string_view line) const override
+    {
+        return typeface_->rasterise(shapesOf(line));
+    }
+
+private:
+    [[nodiscard]] std::string shapesOf(std::string_view line) const
+    {
+        std::string shapes{line};
+        std::ranges::replace(shapes, letter_, shape_);
+        return shapes;
+    }
+
+    std::shared_ptr<const Typeface> typeface_;
+    char letter_;
+    char shape_;
+};
 
 } // namespace
 
@@ -62,7 +94,16 @@ Font Resources::font(std::string_view name, double size) const
     File file = fontFile(name);
     if (!files_.exists(file))
         file = fontFile(kSystemFont);
-    return {graphics_.loadTypeface(files_.pathOf(file), size * screen_.density()), screen_.density()};
+    auto typeface = graphics_.loadTypeface(files_.pathOf(file), size * screen_.density());
+    for (const auto& [font, letter, shape] : substitutions_)
+        if (font == name)
+            typeface = std::make_shared<SubstitutingTypeface>(typeface, letter, shape);
+    return {std::move(typeface), screen_.density()};
+}
+
+void Resources::substituteLetter(std::string font, char letter, char shape)
+{
+    substitutions_.push_back({std::move(font), letter, shape});
 }
 
 Resources::Located Resources::locate(const std::string& file, Folder folder) const

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] Mask mask(const std::string& file) const;
     /// The font "fonts/<name>.ttf", with `size` in content units. Other names get the system font.
     [[nodiscard]] Font font(std::string_view name, double size) const;
+    /// From now on that font draws an ASCII letter with the shape of another.
+    void substituteLetter(std::string font, char letter, char shape);
 
     [[nodiscard]] std::size_t textureMemory() const { return graphics_.textureMemory(); }
 
@@ -45,11 +47,18 @@ private:
         double factor;
     };
 
+    struct Substitution {
+        std::string font;
+        char letter;
+        char shape;
+    };
+
     [[nodiscard]] Located locate(const std::string& file, Folder folder) const;
 
     Graphics& graphics_;
     const Files& files_;
     const Screen& screen_;
+    std::vector<Substitution> substitutions_;
 };
 
 } // namespace engine

@@ -164,6 +164,16 @@ TEST_F(DisplayTree, TextWrapsAtBlanksAndBreaksOnlyWordsThatCannotFit)
     EXPECT_EQ(boxed.size(), (Size{width, 20}));
 }
 
+TEST_F(DisplayTree, ALetterIsSubstitutedInOneFontOnly)
+{
+    const auto width = [&](const char* words, std::string_view font) {
+        return Text{words, engine.resources.font(font, 14)}.width();
+    };
+    engine.resources.substituteLetter(std::string{kSystemFont}, 'W', 'i');
+    EXPECT_EQ(width("WaW", kSystemFont), width("iai", kSystemFont));
+    EXPECT_GT(width("WaW", kSystemFontBold), width("iai", kSystemFontBold));
+}
+
 TEST_F(DisplayTree, ASpritePlaysItsSequenceAndKeepsTheLastFrame)
 {
     const ImageSheet sheet{std::make_shared<BlankTexture>(),
