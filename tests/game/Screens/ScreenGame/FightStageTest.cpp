@@ -146,6 +146,20 @@ TEST_F(FightStageTest, TheTapHintBobsAndReturnsWhenStopped)
     EXPECT_EQ(hint.image().position(), Point{});
 }
 
+TEST_F(FightStageTest, EachSwipeHintKeepsSweepingTheWayToSwipe)
+{
+    for (const auto& [reaction, leftwards] :
+         {std::pair{Reaction::attack, true}, {Reaction::defense, false}, {Reaction::counter, true}}) {
+        stage.showSwipeHint(reaction);
+        app.advance(2500ms);
+        const auto& hand = app.find<Tutorial>()->image();
+        const double before = hand.x();
+        app.advance(100ms);
+        EXPECT_NEAR(hand.x() - before, leftwards ? -20 : 20, 4);
+        stage.hideHints();
+    }
+}
+
 TEST_F(FightStageTest, ASwipeHintArcsAcrossAsOftenAsItIsAsked)
 {
     auto& hint = stage.insert(newDefenseTutorial(zq));

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+
 namespace kelvane {
 namespace {
 
@@ -140,6 +144,26 @@ TEST_F(GameTest, WrongSwipesAndTapsLeaveAReactionToItsTimeOut)
         waitFor(ReactionTimerEvent::Phase::stop);
         EXPECT_NEAR(reaction.count(), timeout, 0.01);
         EXPECT_EQ(count(kTapTutorialCount), taps);
+    }
+}
+
+TEST_F(GameTest, TheSignalOfACounterAttackComesSoonerThanTheOthers)
+{
+    std::map<Game::State, std::vector<double>> waits;
+    const auto watching =
+        app.engine().bus.subscribe<ReactionTimerEvent>([&](const ReactionTimerEvent& event) {
+            if (event.phase == ReactionTimerEvent::Phase::goal)
+                waits[fight.state()].push_back((app.now() - event.startTime).count());
+        });
+    bot.style.barValue = 0; // Nobody is hurt.
+    ASSERT_TRUE(bot.playUntil([&] { return waits[kStateStateExecuteCounter].size() == 10; }));
+
+    for (const auto& [state, mean] : {std::pair{kStateExecuteAttack, 755},
+                                      {kStateExecuteDefense, 755},
+                                      {kStateStateExecuteCounter, 505}}) {
+        const auto& times = waits[state];
+        EXPECT_NEAR(std::reduce(times.begin(), times.end()) / 10, mean, 90);
+        EXPECT_GT(std::ranges::max(times) - std::ranges::min(times), 50) << "The signal can be foreseen";
     }
 }
 
