@@ -159,6 +159,14 @@ void FakeHttp::answer(std::string_view urlPart, int status, std::string body)
     answer(urlPart, {.status = status, .body = std::move(body)});
 }
 
+std::vector<std::string> FakeHttp::openUrls() const
+{
+    std::vector<std::string> urls;
+    for (const auto& [index, listener] : *open_)
+        urls.push_back(requests[index].url);
+    return urls;
+}
+
 engine::Subscription FakeHttp::request(engine::HttpRequest request, Listener listener)
 {
     const std::size_t index = requests.size();

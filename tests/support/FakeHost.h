@@ -96,6 +96,8 @@ public:
     void answer(std::string_view urlPart, int status, std::string body = {});
     void fail(std::string_view urlPart) { answer(urlPart, {.error = "Could not connect"}); }
     [[nodiscard]] std::size_t openCount() const { return open_->size(); }
+    /// The addresses of the open requests, oldest first.
+    [[nodiscard]] std::vector<std::string> openUrls() const;
 
     engine::Subscription request(engine::HttpRequest request, Listener listener) override;
 

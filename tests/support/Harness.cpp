@@ -45,6 +45,17 @@ std::ostream& operator<<(std::ostream& out, const Census& census)
                << " tweens, " << census.listeners << " listeners";
 }
 
+Census censusOf(DisplayObject& root)
+{
+    Census census;
+    walk(root, [&](DisplayObject& object) {
+        ++census.objects;
+        census.listeners += object.events().listenerCount();
+        return true;
+    });
+    return census;
+}
+
 struct Harness::Session {
     explicit Session(Harness& app)
         : engine{{graphics, app.audio, app.files, *app.client_, app.system, app.options_.screen,
@@ -65,6 +76,8 @@ Harness::Harness(HarnessOptions options) : options_{std::move(options)}
 {
     system.platform = options_.platform;
     system.deviceModel = options_.model;
+    for (const auto& [name, text] : options_.documents)
+        files.put(name, text);
     restart();
 }
 
@@ -235,14 +248,10 @@ std::string Harness::alertTitle()
 
 Census Harness::census()
 {
-    Census census{.timers = engine().timers.pendingCount(),
-                  .tweens = engine().tweens.runningCount(),
-                  .listeners = engine().bus.listenerCount()};
-    walk(engine().stage, [&](DisplayObject& object) {
-        ++census.objects;
-        census.listeners += object.events().listenerCount();
-        return true;
-    });
+    Census census = censusOf(engine().stage);
+    census.timers = engine().timers.pendingCount();
+    census.tweens = engine().tweens.runningCount();
+    census.listeners += engine().bus.listenerCount();
     return census;
 }
 

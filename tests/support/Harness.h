@@ -31,6 +31,8 @@ struct HarnessOptions {
     std::string model = "PC";
     /// Used unless a program is booted, which brings its own.
     engine::ContentSettings content{.imageVariants = {{"-ipad", 1.5, 2}, {"-ipadhd", 4, 4}}};
+    /// What the documents folder holds from the start, by name.
+    std::map<std::string, std::string> documents;
 };
 
 /// How many things are alive. Equal counts before and after mean that nothing was left behind.
@@ -43,6 +45,9 @@ struct Census {
     friend bool operator==(const Census&, const Census&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Census& census);
 };
+
+/// The objects of one tree, and their listeners.
+[[nodiscard]] Census censusOf(engine::DisplayObject& root);
 
 /// Runs the engine without a window: on a virtual clock, in a temporary folder, with a seed.
 /// Pictures, fonts, files and the local services are the real ones.

@@ -105,8 +105,8 @@ void FightBot::act(Game& fight)
 {
     auto& bar = fight.player1().powerBar();
     if (barIsRunning_ && bar.getValue() >= style.barValue) {
-        // The marker moves a few points a frame. The bot is spared that inaccuracy.
-        bar.setValue(style.barValue);
+        if (isExact)
+            bar.setValue(style.barValue);
         tap();
     }
     if (!swipeTime_ || app_.now() < *swipeTime_)

@@ -30,6 +30,8 @@ public:
     explicit FightBot(Harness& app, Style initial = kPerfect);
 
     Style style;
+    /// The marker moves a few points a frame. An exact bot puts it on `barValue` before it taps.
+    bool isExact = true;
 
     /// The fight on screen, or null.
     [[nodiscard]] kelvane::Game* game() const;
