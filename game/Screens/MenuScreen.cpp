@@ -7,12 +7,6 @@ namespace kelvane {
 void MenuScreen::enter()
 {
     claimBackKey();
-    if (!holder_)
-        return;
-    registerWhileShown<ShopNotificationDidBuy>([this](const ShopNotificationDidBuy& purchase) {
-        didBuy(*purchase.product);
-        showCoins();
-    });
 }
 
 void MenuScreen::exit()
@@ -96,6 +90,11 @@ void MenuScreen::addCoinHolder()
     holder_ = &insert(style().newHolder({.style = 2, .position = {screen().screenRight - 64, topRowY()}}));
     holder_->setId("coins");
     showCoins();
+    // From now on, since a slow store may deliver while the screen is still fading in.
+    registerWhileShown<ShopNotificationDidBuy>([this](const ShopNotificationDidBuy& purchase) {
+        didBuy(*purchase.product);
+        showCoins();
+    });
 }
 
 void MenuScreen::showCoins()

@@ -1,3 +1,4 @@
+#include "desktop/services/LocalServices.h"
 #include "tests/game/support/Player.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,24 @@ TEST_F(CardScreens, TheShopSellsCoinsAgainAndAgainAndTheRemovalOfAdsOnce)
     choose("BACK");
     choose("SHOP");
     EXPECT_FALSE(shows("REMOVE ADS", "btBuyIAP"));
+}
+
+TEST_F(CardScreens, WhatTheStoreDeliversWhileAScreenFadesInIsShown)
+{
+    using enum desktop::TestStore::Behaviour;
+    auto& store = app.localServices().store();
+    for (const char* product : {kProductUnlockHardMode, kProductCoinsPack1})
+        store.purchase({*zq.productManager.getProduct(product)->productId});
+    app.advance();
+    store.setBehaviour(silent);
+    app.answerAlert("Buy");
+    app.answerAlert("Buy");
+
+    app.tap("btPlay");
+    store.setBehaviour(normal);
+    app.finishSceneChange();
+    EXPECT_EQ(plate("coins"), "1200");
+    EXPECT_TRUE(shows("HARD MODE", "checkbox"));
 }
 
 } // namespace
