@@ -9,8 +9,8 @@
 
 // A longer run, here of 100 seeds from 1000 on:
 //
-//     MONKEY_FIRST_SEED=1000 MONKEY_SEEDS=100 MONKEY_EVENTS=10000 build/check/game_tests
-//     --gtest_filter='*Monkeys*'
+//     export MONKEY_FIRST_SEED=1000 MONKEY_SEEDS=100 MONKEY_EVENTS=10000
+//     build/check/game_tests --gtest_filter='*Monkeys*'
 
 namespace kelvane {
 namespace {
