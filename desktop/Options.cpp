@@ -30,8 +30,8 @@ template <typename Number>
 std::optional<Number> toNumber(std::string_view text)
 {
     Number number{};
-    const auto* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    const auto* last = std::to_address(text.end());
+    const auto [end, error] = std::from_chars(std::to_address(text.begin()), last, number);
     return error == std::errc{} && end == last ? std::optional{number} : std::nullopt;
 }
 

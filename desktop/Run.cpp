@@ -75,6 +75,8 @@ void prepareSignals()
     // SDL turns these two into a quit event, but not if they were inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // Closing the terminal that started the game must not cost the saves either.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // A closed pipe fails the write and no more. Unlike SIG_IGN, a handler is not passed on to a browser.
     std::signal(SIGPIPE, [](int) {});
 }

@@ -24,7 +24,7 @@ Snapshot::Snapshot(engine::Engine& engine)
 engine::Color Snapshot::at(int x, int y) const
 {
     engine::require(x >= 0 && x < width_ && y >= 0 && y < height_, "That pixel is not on the screen");
-    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Snapshot::save(const std::filesystem::path& png) const

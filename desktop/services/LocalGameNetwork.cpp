@@ -88,6 +88,7 @@ void LocalGameNetwork::showAchievements()
         return;
 
     std::vector<std::string> lines;
+    lines.reserve(percentComplete_.size());
     for (const auto& [identifier, percent] : percentComplete_)
         lines.push_back(fmt::format("{}: {:.0f}%", titleOf(identifier), std::clamp(percent, 0.0, kComplete)));
     dialogs_.showAlert({.title = "Achievements", .message = listOr(lines, "No achievements yet.")});

@@ -33,7 +33,7 @@ BitmapText::BitmapText(std::string text, std::shared_ptr<const BitmapFont> font,
     layOut();
 }
 
-void BitmapText::setText(std::string text)
+void BitmapText::setText(const std::string& text)
 {
     change(text_, text);
     layOut();

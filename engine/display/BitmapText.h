@@ -22,7 +22,7 @@ public:
     BitmapText(std::string text, std::shared_ptr<const BitmapFont> font, BitmapSpacing spacing = {});
 
     [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(const std::string& text);
 
     /// Sizes the letters, apart from the object's scale.
     void setTextScale(double scale) { change(textScale_, scale); }

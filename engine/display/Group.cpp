@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ranges>
 
 namespace engine {
 
@@ -61,8 +62,8 @@ DisplayObject& Group::adopt(std::unique_ptr<DisplayObject> child)
 
 void Group::hitTestContent(Point local, std::vector<DisplayObject*>& hits)
 {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
-        (*child)->hitTest(local, hits);
+    for (const auto& child : children_ | std::views::reverse)
+        child->hitTest(local, hits);
 }
 
 void Group::retire()

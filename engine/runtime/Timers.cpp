@@ -103,9 +103,11 @@ void Timers::fireNext()
 {
     const auto state = earliest();
     now_ = std::max(now_, state->due);
-    if (state->callsLeft > 0 && --state->callsLeft == 0) {
+    if (state->callsLeft == 1) {
         Timer{state}.cancel();
     } else {
+        if (state->callsLeft > 1)
+            --state->callsLeft;
         state->due += state->period;
         state->ticket = nextTicket_++;
     }

@@ -20,7 +20,7 @@ constexpr Milliseconds kRestTime{100};
 
 } // namespace
 
-ScrollView::ScrollView(EventBus& bus, Options options)
+ScrollView::ScrollView(EventBus& bus, const Options& options)
     : bus_{bus}, window_{options.frame.size()}, scrollSize_{options.scrollSize}
 {
     const Bounds window = Bounds::at({}, window_);

@@ -22,7 +22,7 @@ public:
     };
 
     /// It glides by the frame events of `bus`.
-    ScrollView(EventBus& bus, Options options);
+    ScrollView(EventBus& bus, const Options& options);
 
     /// Where the things to scroll go.
     [[nodiscard]] Group& content() { return *content_; }

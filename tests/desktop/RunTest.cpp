@@ -90,7 +90,7 @@ TEST(Run, OptionsReachTheProgram)
 
 TEST(Run, SignalsLetTheProgramSaveAndEndQuietly)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process{kProbe, {}};
         ASSERT_TRUE(process.waitForOutput("running")) << process.errors();
         process.signal(signal);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace zq {
@@ -26,8 +27,8 @@ constexpr long kNoSample = 10000;
 /// Rounded up to the next hundredth.
 double megabytesOf(std::size_t bytes)
 {
-    constexpr std::size_t hundredth = 10'000;
-    return static_cast<double>((bytes + hundredth - 1) / hundredth) / 100;
+    constexpr double hundredth = 10'000;
+    return std::ceil(static_cast<double>(bytes) / hundredth) / 100;
 }
 
 /// Its origin is the middle of its top edge.

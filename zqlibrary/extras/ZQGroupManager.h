@@ -46,8 +46,8 @@ public:
 
     // The answers to a big scroller's callbacks, which allow everything.
 
-    bool onStartMoving() const { return true; }
-    bool onStopMoving() const { return true; }
+    [[nodiscard]] bool onStartMoving() const { return true; }
+    [[nodiscard]] bool onStopMoving() const { return true; }
     /// Creates the elements that have come near the screen and destroys those that have left.
     bool onMoving();
 

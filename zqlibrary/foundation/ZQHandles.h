@@ -43,6 +43,7 @@ public:
     [[nodiscard]] std::vector<Handle> all() const
     {
         std::vector<Handle> handles;
+        handles.reserve(entries_.size());
         for (const auto& entry : entries_)
             handles.push_back(entry.handle);
         return handles;

@@ -299,7 +299,8 @@ void ZQFB::collect(const json& page)
     service_.request(current_->graph);
 }
 
-void ZQFB::postForUser(const std::string& edge, engine::UrlParameters values, engine::Http::Listener listener)
+void ZQFB::postForUser(const std::string& edge, engine::UrlParameters values,
+                       const engine::Http::Listener& listener)
 {
     values.emplace_back("access_token", config_.appToken);
     const auto post = [this, path = '/' + edge + '?' + engine::formEncode(values), listener] {

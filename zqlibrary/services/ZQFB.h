@@ -113,7 +113,8 @@ private:
     void onSession(const engine::SocialEvent& event);
     void onAnswer(const std::string& text);
     void collect(const nlohmann::json& page);
-    void postForUser(const std::string& edge, engine::UrlParameters values, engine::Http::Listener listener);
+    void postForUser(const std::string& edge, engine::UrlParameters values,
+                     const engine::Http::Listener& listener);
 
     engine::SocialNetwork& service_;
     engine::Http& http_;

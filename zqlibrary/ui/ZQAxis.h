@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <utility>
+
 namespace zq {
 
 /// The direction of a row or a column. With the functions below, one layout serves both.
@@ -11,7 +13,7 @@ enum class ZQAxis { horizontal, vertical };
 template <typename Value>
 [[nodiscard]] constexpr Value along(ZQAxis axis, Value horizontal, Value vertical)
 {
-    return axis == ZQAxis::horizontal ? horizontal : vertical;
+    return axis == ZQAxis::horizontal ? std::move(horizontal) : std::move(vertical);
 }
 
 [[nodiscard]] constexpr double along(ZQAxis axis, engine::Point point)

@@ -17,6 +17,18 @@ constexpr double kScoreRowSpacing = 20;
 /// The rating prompt hears of completed ladders in a cycle of this length.
 constexpr int kRatingCycle = 3;
 
+/// A chalk arrowhead that points down, to the score lines that lie below the window.
+std::unique_ptr<engine::Group> newScrollHint()
+{
+    auto hint = std::make_unique<engine::Group>();
+    for (const double side : {-1, 1}) {
+        auto& stroke = hint->add<engine::Rect>(engine::Size{11, 2}, engine::kWhite, 1);
+        stroke.setPosition({3.5 * side, 0});
+        stroke.setRotation(-40 * side);
+    }
+    return hint;
+}
+
 } // namespace
 
 ScreenGameOver::ScreenGameOver(const GameContext& context, const GameOverParams& params) : MenuScreen{context}
@@ -70,6 +82,7 @@ void ScreenGameOver::addResults(const GameOverParams& params)
 
     results.insert(newScoreLine({"SCORE", totalScore_}, 4), at(45));
     double y = 80;
+    results.insert(newScrollHint(), at(y) + engine::Point{60, 0});
     for (const auto& score : params.scores) {
         results.insert(newScoreLine(score, 3), at(y));
         y += kScoreRowSpacing;
