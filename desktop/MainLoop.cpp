@@ -27,21 +27,25 @@ void MainLoop::run()
 {
     draw();
     lastAdvance_ = Clock::now();
-    while (!engine_.hasExited()) {
-        const auto sleep = timeToSleep();
-        SDL_Event event;
-        bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep.count())));
-        catchUp(sleep);
-        for (; pending && !engine_.hasExited(); pending = SDL_PollEvent(&event))
-            handle(event);
+    while (!engine_.hasExited())
+        step();
+}
 
-        if (engine_.hasExited())
-            break;
-        if (!engine_.isSuspended() && http_.deliver())
-            engine_.settle();
-        if (wantsDrawing() && timeUntilDrawing() <= 0ms)
-            draw();
-    }
+void MainLoop::step()
+{
+    const auto sleep = timeToSleep();
+    SDL_Event event;
+    bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep.count())));
+    catchUp(sleep);
+    for (; pending && !engine_.hasExited(); pending = SDL_PollEvent(&event))
+        handle(event);
+
+    if (engine_.hasExited())
+        return;
+    if (!engine_.isSuspended() && http_.deliver())
+        engine_.settle();
+    if (wantsDrawing() && timeUntilDrawing() <= 0ms)
+        draw();
 }
 
 void MainLoop::wake()

@@ -20,6 +20,8 @@ public:
 
     /// Returns when the engine has exited.
     void run();
+    /// One round of `run`: sleeps until there is something to do, and does it.
+    void step();
     /// Ends the loop's sleep. Any thread may call it.
     static void wake();
 
@@ -37,7 +39,7 @@ private:
     Window& window_;
     CurlHttp& http_;
     Input input_;
-    Clock::time_point lastAdvance_;
+    Clock::time_point lastAdvance_ = Clock::now();
     /// On the engine's clock, so that drawing keeps in step with the frame events.
     engine::Milliseconds nextDrawing_{};
     bool exposed_ = false;

@@ -1,0 +1,122 @@
+#include "bench/Autopilot.h"
+
+#include "game/Kelvane.h"
+#include "game/Screens/ScreenGame/ScreenGame.h"
+
+#include <cstdlib>
+#include <ranges>
+
+namespace bench {
+
+using namespace std::chrono_literals;
+using engine::Point;
+
+namespace {
+
+constexpr Point kMiddle{240, 160};
+constexpr double kGoodPower = 80;
+constexpr engine::Milliseconds kReactionTime = 100ms;
+constexpr engine::Milliseconds kReadingTime = 1500ms;
+
+/// The topmost button that leads on towards the next fight.
+const engine::DisplayObject* wayOn(const engine::DisplayObject& object)
+{
+    if (!object.isShown())
+        return nullptr;
+    if (object.id() == "btPlay" || object.id() == "btSkip" || object.id() == "btNext")
+        return &object;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (const auto& child : group->children() | std::views::reverse)
+            if (const auto* button = wayOn(*child))
+                return button;
+    return nullptr;
+}
+
+} // namespace
+
+Autopilot::Saves::Saves()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX";
+    engine::require(::mkdtemp(pattern.data()) != nullptr, "Cannot make a folder for the saves");
+    folder = pattern;
+}
+
+Autopilot::Saves::~Saves()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+Autopilot::Autopilot() : application_{kelvane::programInfo(), {.dataFolder = saves_.folder, .seed = 1}}
+{
+    application_.launch();
+    watchingSignals_ = engine().bus.subscribe<zq::ReactionTimerEvent>([this](const auto& event) {
+        using enum zq::ReactionTimerEvent::Phase;
+        swipeTime_.reset();
+        if (event.phase == goal)
+            swipeTime_ = engine().timers.now() + kReactionTime;
+    });
+}
+
+kelvane::Game* Autopilot::fight()
+{
+    const auto* screen = dynamic_cast<kelvane::ScreenGame*>(engine().scenes.scene());
+    return screen ? &screen->game() : nullptr;
+}
+
+void Autopilot::act()
+{
+    const auto& scenes = engine().scenes;
+    if (scenes.isChanging())
+        return;
+    engine::require(!scenes.overlay(), "The autopilot has lost a fight");
+    if (const auto left = std::exchange(place_, scenes.sceneName()); left != place_) {
+        nextMenuTap_ = engine().timers.now() + kReadingTime;
+        if (left == kelvane::gameOverScreenModule && place_ == kelvane::preGameScreenModule)
+            ++ladders_;
+    }
+
+    if (auto* game = fight())
+        actInFight(*game);
+    else if (engine().timers.now() >= nextMenuTap_)
+        actInMenu();
+}
+
+void Autopilot::goToFight()
+{
+    while (!fight()) {
+        engine().advance(100ms);
+        act();
+    }
+}
+
+void Autopilot::actInFight(kelvane::Game& game)
+{
+    using enum kelvane::Game::State;
+    const auto state = game.state();
+    if (state == kStatePrepareAttack || state == kStatePrepareDefense) {
+        if (game.player1().powerBar().getValue() >= kGoodPower)
+            stroke(kMiddle);
+    } else if (swipeTime_ && engine().timers.now() >= *swipeTime_) {
+        swipeTime_.reset();
+        stroke(kMiddle, {state == kStateExecuteDefense ? 100.0 : -100.0, 0});
+    }
+}
+
+void Autopilot::actInMenu()
+{
+    nextMenuTap_ = engine().timers.now() + kReadingTime;
+    if (const auto* button = wayOn(engine().stage))
+        stroke(button->contentBounds().center());
+}
+
+void Autopilot::stroke(Point from, Point travel)
+{
+    using enum engine::TouchEvent::Phase;
+    constexpr engine::TouchId kFinger = 1;
+    engine().touch(began, kFinger, from);
+    engine().touch(moved, kFinger, from + travel);
+    engine().touch(ended, kFinger, from + travel);
+}
+
+} // namespace bench
