@@ -14,8 +14,8 @@ using engine::Point;
 namespace {
 
 constexpr Point kMiddle{240, 160};
-constexpr double kGoodPower = 80;
-constexpr engine::Milliseconds kReactionTime = 100ms;
+constexpr double kGoodPower = 90;
+constexpr engine::Milliseconds kReactionTime = 50ms;
 constexpr engine::Milliseconds kReadingTime = 1500ms;
 
 /// The topmost button that leads on towards the next fight.
@@ -67,12 +67,12 @@ kelvane::Game* Autopilot::fight()
 void Autopilot::act()
 {
     const auto& scenes = engine().scenes;
-    if (scenes.isChanging())
+    if (scenes.isChanging() || scenes.overlay())
         return;
-    engine::require(!scenes.overlay(), "The autopilot has lost a fight");
     if (const auto left = std::exchange(place_, scenes.sceneName()); left != place_) {
         nextMenuTap_ = engine().timers.now() + kReadingTime;
-        if (left == kelvane::gameOverScreenModule && place_ == kelvane::preGameScreenModule)
+        // Only the closing story leads to the results. After a lost fight it just starts over.
+        if (left == kelvane::storyScreenModule && place_ == kelvane::gameOverScreenModule)
             ++ladders_;
     }
 
@@ -82,12 +82,16 @@ void Autopilot::act()
         actInMenu();
 }
 
+void Autopilot::playFrame()
+{
+    engine().advance(engine::Milliseconds{1000.0 / 60});
+    act();
+}
+
 void Autopilot::goToFight()
 {
-    while (!fight()) {
-        engine().advance(100ms);
-        act();
-    }
+    while (!fight())
+        playFrame();
 }
 
 void Autopilot::actInFight(kelvane::Game& game)

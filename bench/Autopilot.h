@@ -24,6 +24,8 @@ public:
 
     /// Taps or swipes, if this is the moment for it.
     void act();
+    /// Moves the clock on by a frame, and acts.
+    void playFrame();
     /// Hurries through the menus and the story.
     void goToFight();
 

@@ -15,6 +15,8 @@ using Surface = desktop::Handle<SDL_Surface, SDL_FreeSurface>;
 constexpr SDL_Rect kScreen{0, 0, 960, 640};
 constexpr SDL_Rect kPose{2, 2, 672, 656}; ///< The first frame of a fighter's sheet.
 constexpr SDL_Rect kBar{0, 0, 352, 64};   ///< A life bar's mask.
+constexpr char kOpponentFile[] = "bare-opponent.png";
+constexpr char kPlayerFile[] = "bare-player.png";
 
 template <typename Made>
 Made* orFail(Made* made)
@@ -24,10 +26,29 @@ Made* orFail(Made* made)
     return made;
 }
 
+std::filesystem::path besideTheProgram(const std::string& name)
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
 Surface loadSurface(const std::string& name)
 {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/ScreenGame";
-    return Surface{orFail(IMG_Load((folder / (name + "-ipad.png")).c_str()))};
+    return Surface{orFail(IMG_Load(besideTheProgram(name).c_str()))};
+}
+
+Surface loadFromTheGame(const std::string& name)
+{
+    return loadSurface("assets/ScreenGame/" + name + "-ipad.png");
+}
+
+void cutPose(const std::string& sheetName, const std::string& file)
+{
+    const auto sheet = loadFromTheGame(sheetName);
+    const Surface pose{
+        orFail(SDL_CreateRGBSurfaceWithFormat(0, kPose.w, kPose.h, 32, SDL_PIXELFORMAT_RGBA32))};
+    SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(sheet.get(), &kPose, pose.get(), nullptr);
+    IMG_SavePNG(pose.get(), besideTheProgram(file).c_str());
 }
 
 constexpr SDL_Rect movedTo(SDL_Rect rect, SDL_Point place)
@@ -37,11 +58,17 @@ constexpr SDL_Rect movedTo(SDL_Rect rect, SDL_Point place)
 
 } // namespace
 
+void BareWindow::cutPoses()
+{
+    cutPose("Footballer-sheet", kOpponentFile);
+    cutPose("CheerleaderBack-sheet", kPlayerFile);
+}
+
 BareWindow::BareWindow(Scene scene)
     : window_{orFail(SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreen.w,
                                       kScreen.h, SDL_WINDOW_OPENGL))},
       renderer_{orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED))},
-      backdrop_{orFail(SDL_CreateTextureFromSurface(renderer_.get(), loadSurface("bg").get()))}
+      backdrop_{upload(*loadFromTheGame("bg"))}
 {
     if (scene == Scene::fight)
         fight_ = loadFight();
@@ -70,23 +97,19 @@ bool BareWindow::frame()
     return true;
 }
 
-BareWindow::Texture BareWindow::loadPicture(const std::string& name, const SDL_Rect& part) const
+BareWindow::Texture BareWindow::upload(SDL_Surface& picture) const
 {
-    const auto sheet = loadSurface(name);
-    const Surface picture{
-        orFail(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32))};
-    SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(sheet.get(), &part, picture.get(), nullptr);
-    return Texture{orFail(SDL_CreateTextureFromSurface(renderer_.get(), picture.get()))};
+    return Texture{orFail(SDL_CreateTextureFromSurface(renderer_.get(), &picture))};
 }
 
 BareWindow::Texture BareWindow::loadMask(const std::string& name) const
 {
-    const Surface grey{orFail(SDL_ConvertSurfaceFormat(loadSurface(name).get(), SDL_PIXELFORMAT_RGBA32, 0))};
+    const Surface grey{
+        orFail(SDL_ConvertSurfaceFormat(loadFromTheGame(name).get(), SDL_PIXELFORMAT_RGBA32, 0))};
     const auto count = static_cast<std::size_t>(grey->w * grey->h);
     for (auto& pixel : std::span{static_cast<SDL_Color*>(grey->pixels), count})
         pixel.a = pixel.r;
-    Texture mask{orFail(SDL_CreateTextureFromSurface(renderer_.get(), grey.get()))};
+    auto mask = upload(*grey);
     SDL_SetTextureBlendMode(mask.get(),
                             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -96,8 +119,8 @@ BareWindow::Texture BareWindow::loadMask(const std::string& name) const
 
 BareWindow::Fight BareWindow::loadFight() const
 {
-    Fight fight{.opponent = loadPicture("Teacher-sheet", kPose),
-                .player = loadPicture("NerdBack-sheet", kPose),
+    Fight fight{.opponent = upload(*loadSurface(kOpponentFile)),
+                .player = upload(*loadSurface(kPlayerFile)),
                 .mask = loadMask("mask_life_bar"),
                 .bar = Texture{orFail(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                         SDL_TEXTUREACCESS_TARGET, kBar.w, kBar.h))}};

@@ -18,6 +18,10 @@ public:
         fight ///< The backdrop, two fighters and three masked bars.
     };
 
+    /// Saves the fight's two poses beside the program. Done in a run of its own, this keeps the whole
+    /// sheets out of the yardstick's memory.
+    static void cutPoses();
+
     explicit BareWindow(Scene scene);
 
     /// Empties the event queue, draws and presents. Returns false when asked to quit.
@@ -40,7 +44,7 @@ private:
         Texture bar; ///< The target in which each bar is filled and cut.
     };
 
-    [[nodiscard]] Texture loadPicture(const std::string& name, const SDL_Rect& part) const;
+    [[nodiscard]] Texture upload(SDL_Surface& picture) const;
     [[nodiscard]] Texture loadMask(const std::string& name) const;
     [[nodiscard]] Fight loadFight() const;
     void drawBar(SDL_Point place) const;

@@ -1,4 +1,5 @@
 // bench_bare         redraws the backdrop 60 times a second until it is told to quit.
+// bench_bare cut     prepares the pictures of the fight.
 // bench_bare fight   draws the fight 600 times and prints its peak memory.
 
 #include "bench/BareWindow.h"
@@ -32,7 +33,10 @@ void drawFight()
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string_view{argv[1]} == "fight")
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "cut")
+        BareWindow::cutPoses();
+    else if (mode == "fight")
         drawFight();
     else
         redrawBackdrop();

@@ -11,11 +11,12 @@ using bench::Autopilot;
 using bench::BareWindow;
 
 constexpr int kFrames = 1200;
-constexpr engine::Milliseconds kFrame{1000.0 / 60};
 
 class BlindCanvas final : public engine::Canvas {
 public:
-    void drawTriangles(std::span<const engine::Vertex>, std::span<const int>, const engine::Texture*) override
+    void drawTriangles(std::span<const engine::Vertex>, std::span<const int>) override {}
+    void drawPicture(const engine::Texture&, const engine::Bounds&, const engine::Transform&,
+                     engine::Color) override
     {
     }
     void beginLayer(const Layer&) override {}
@@ -29,8 +30,7 @@ void playFight(benchmark::State& state, const auto& draw)
     pilot.goToFight();
     draw(pilot.application());
     for ([[maybe_unused]] const auto frame : state) {
-        pilot.engine().advance(kFrame);
-        pilot.act();
+        pilot.playFrame();
         draw(pilot.application());
     }
     if (!pilot.fight())
@@ -49,8 +49,7 @@ void fightFrame(benchmark::State& state)
 {
     playFight(state, [](desktop::Application& application) {
         SDL_PumpEvents();
-        application.window().draw(application.engine());
-        application.window().present();
+        application.loop().draw();
     });
 }
 

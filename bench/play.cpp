@@ -19,15 +19,15 @@ using Clock = std::chrono::steady_clock;
 
 void climbLadders()
 {
-    /// Added to the clock in each round of the loop. Everything still shows for a frame or more.
-    constexpr Milliseconds kHurry = 50ms;
+    // The clock is hurried on by this many frames in each round of the loop.
+    constexpr int kFramesSkipped = 10;
     Autopilot pilot;
     for (int ladder = 1; ladder <= 3; ++ladder) {
         while (pilot.laddersClimbed() < ladder) {
-            pilot.engine().advance(kHurry);
+            for (int frame = 0; frame < kFramesSkipped; ++frame)
+                pilot.playFrame();
             desktop::MainLoop::wake();
             pilot.application().loop().step();
-            pilot.act();
         }
         bench::printPeakMemory();
     }

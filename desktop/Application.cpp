@@ -11,7 +11,7 @@ namespace {
 /// Left alone, the allocator would take to keeping the megabytes of each decoded picture after use.
 void returnLargeBlocksToTheSystem()
 {
-    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
 }
 
 } // namespace

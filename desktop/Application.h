@@ -24,7 +24,6 @@ public:
     void launch();
 
     [[nodiscard]] engine::Engine& engine() { return engine_; }
-    [[nodiscard]] Window& window() { return window_; }
     [[nodiscard]] MainLoop& loop() { return loop_; }
 
 private:
@@ -39,7 +38,7 @@ private:
     engine::Engine engine_;
     LocalServices services_;
     std::unique_ptr<engine::Program> program_;
-    MainLoop loop_{engine_, window_, http_};
+    MainLoop loop_{engine_, window_, graphics_, http_};
 };
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/MainLoop.h"
 
+#include "desktop/graphics/SdlGraphics.h"
 #include "desktop/graphics/Window.h"
 #include "desktop/http/CurlHttp.h"
 #include "engine/Engine.h"
@@ -90,6 +91,8 @@ void MainLoop::handle(const SDL_Event& event)
 
 void MainLoop::draw()
 {
+    // Also what a scene holds for later, so that nothing hitches at the moment when it appears.
+    window_.prepare(graphics_.picturesInUse());
     window_.draw(engine_);
     window_.present();
     exposed_ = false;

@@ -8,13 +8,14 @@
 namespace desktop {
 
 class CurlHttp;
+class SdlGraphics;
 
 /// Feeds an engine with real time, input and web responses, and shows its picture when that has
 /// changed. In between it sleeps, so an idle program costs next to nothing.
 class MainLoop {
 public:
-    MainLoop(engine::Engine& engine, Window& window, CurlHttp& http)
-        : engine_{engine}, window_{window}, http_{http}, input_{engine, window}
+    MainLoop(engine::Engine& engine, Window& window, const SdlGraphics& graphics, CurlHttp& http)
+        : engine_{engine}, window_{window}, graphics_{graphics}, http_{http}, input_{engine, window}
     {
     }
 
@@ -22,6 +23,8 @@ public:
     void run();
     /// One round of `run`: sleeps until there is something to do, and does it.
     void step();
+    /// Shows the picture as it is now.
+    void draw();
     /// Ends the loop's sleep. Any thread may call it.
     static void wake();
 
@@ -33,10 +36,10 @@ private:
     [[nodiscard]] engine::Milliseconds timeToSleep() const;
     void catchUp(engine::Milliseconds plannedSleep = {});
     void handle(const SDL_Event& event);
-    void draw();
 
     engine::Engine& engine_;
     Window& window_;
+    const SdlGraphics& graphics_;
     CurlHttp& http_;
     Input input_;
     Clock::time_point lastAdvance_ = Clock::now();

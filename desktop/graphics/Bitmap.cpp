@@ -5,7 +5,11 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace desktop {
+
+using engine::Bounds;
 
 namespace {
 
@@ -37,6 +41,42 @@ Bitmap Bitmap::load(const std::filesystem::path& file)
 std::span<engine::Color> Bitmap::pixels() const
 {
     return {static_cast<engine::Color*>(surface_->pixels), static_cast<std::size_t>(width() * height())};
+}
+
+Bounds Bitmap::bounds() const
+{
+    return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
+}
+
+std::span<engine::Color> Bitmap::row(const Bounds& part, int y) const
+{
+    return pixels().subspan(static_cast<std::size_t>(y * width() + part.left),
+                            static_cast<std::size_t>(part.width()));
+}
+
+bool Bitmap::isOpaque(const Bounds& part) const
+{
+    for (auto y = static_cast<int>(part.top); y < part.bottom; ++y)
+        if (std::ranges::any_of(row(part, y), [](engine::Color pixel) { return pixel.alpha != 255; }))
+            return false;
+    return true;
+}
+
+std::optional<Bounds> Bitmap::visiblePart(const Bounds& part) const
+{
+    const auto shows = [](engine::Color pixel) { return pixel.alpha != 0; };
+    std::optional<Bounds> visible;
+    for (auto y = static_cast<int>(part.top); !part.isEmpty() && y < part.bottom; ++y) {
+        const auto line = row(part, y);
+        const auto before = std::ranges::find_if(line, shows) - line.begin();
+        if (before == std::ssize(line))
+            continue;
+        const auto after = std::find_if(line.rbegin(), line.rend(), shows) - line.rbegin();
+        const Bounds run{part.left + static_cast<double>(before), static_cast<double>(y),
+                         part.right - static_cast<double>(after), y + 1.0};
+        visible = visible.value_or(run).united(run);
+    }
+    return visible;
 }
 
 } // namespace desktop

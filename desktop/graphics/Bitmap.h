@@ -2,10 +2,12 @@
 
 #include "desktop/Handle.h"
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 #include <SDL_surface.h>
 
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace desktop {
@@ -24,6 +26,14 @@ public:
     [[nodiscard]] int height() const { return surface_->h; }
     [[nodiscard]] std::span<engine::Color> pixels() const;
     [[nodiscard]] SDL_Surface& surface() const { return *surface_; }
+    [[nodiscard]] engine::Bounds bounds() const;
+
+    // A part lies inside the bounds.
+
+    [[nodiscard]] std::span<engine::Color> row(const engine::Bounds& part, int y) const;
+    [[nodiscard]] bool isOpaque(const engine::Bounds& part) const;
+    /// The smallest rectangle around all of the part that is not transparent, if there is any.
+    [[nodiscard]] std::optional<engine::Bounds> visiblePart(const engine::Bounds& part) const;
 
 private:
     Handle<SDL_Surface, SDL_FreeSurface> surface_;

@@ -60,10 +60,7 @@ class DecodedTexture final : public engine::Texture, public PixelSource {
 public:
     explicit DecodedTexture(Bitmap bitmap) : bitmap_{std::move(bitmap)} {}
 
-    [[nodiscard]] engine::Size pixelSize() const override
-    {
-        return {static_cast<double>(bitmap_.width()), static_cast<double>(bitmap_.height())};
-    }
+    [[nodiscard]] engine::Size pixelSize() const override { return bitmap_.bounds().size(); }
 
     [[nodiscard]] Bitmap makePixels() const override
     {

@@ -8,6 +8,8 @@
 
 namespace desktop {
 
+using engine::Bounds;
+
 namespace {
 
 /// Targets come in steps of this many pixels, so that a layer that moves or grows keeps its own.
@@ -31,21 +33,48 @@ int roundUpToStep(int length)
 
 } // namespace
 
-const Uploads::Upload& Uploads::of(const engine::Texture& texture)
+const Uploads::Piece& Uploads::of(const engine::Texture& texture, const Bounds& pixels)
 {
-    const auto& source = dynamic_cast<const PixelSource&>(texture);
+    const auto& pieces = piecesOf(dynamic_cast<const PixelSource&>(texture));
+    const auto found = std::ranges::find_if(
+        pieces, [&](const Piece& piece) { return piece.frame.united(pixels) == piece.frame; });
+    return found == pieces.end() ? pieces.front() : *found;
+}
+
+void Uploads::prepare(const std::vector<const PixelSource*>& sources)
+{
+    sweep();
+    for (const auto* source : sources)
+        piecesOf(*source);
+}
+
+const std::vector<Uploads::Piece>& Uploads::piecesOf(const PixelSource& source)
+{
     const auto key = source.weak_from_this();
     if (const auto found = uploads_.find(key); found != uploads_.end())
         return found->second;
 
     const auto bitmap = source.makePixels();
-    Upload upload{
-        .texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()),
-        .isOpaque =
-            std::ranges::all_of(bitmap.pixels(), [](engine::Color pixel) { return pixel.alpha == 255; }),
-    };
-    SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.surface().pixels, bitmap.surface().pitch);
-    return uploads_.emplace(key, std::move(upload)).first->second;
+    std::vector<Piece> pieces;
+    for (const auto& frame : source.frames()) {
+        // Smoothing reads one pixel beyond what is drawn.
+        const auto reach = frame.grown(1).intersected(bitmap.bounds());
+        const auto visible = bitmap.visiblePart(reach);
+        pieces.push_back(visible ? upload(bitmap, frame, visible->grown(1).intersected(reach))
+                                 : Piece{frame});
+    }
+    if (pieces.empty())
+        pieces.push_back(upload(bitmap, bitmap.bounds(), bitmap.bounds()));
+    return uploads_.emplace(key, std::move(pieces)).first->second;
+}
+
+Uploads::Piece Uploads::upload(const Bitmap& bitmap, const Bounds& frame, const Bounds& kept) const
+{
+    auto texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, static_cast<int>(kept.width()),
+                               static_cast<int>(kept.height()));
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.row(kept, static_cast<int>(kept.top)).data(),
+                      bitmap.surface().pitch);
+    return {frame, kept, std::move(texture), bitmap.isOpaque(kept)};
 }
 
 void Uploads::sweep()

@@ -13,24 +13,34 @@ namespace desktop {
 
 using GpuTexture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
-/// One renderer's copies of the textures that it has drawn.
+/// One renderer's copies of textures. A sheet is kept frame by frame and without the transparent
+/// margins, which are more than half of a fighter: they take neither memory nor time to draw.
 class Uploads {
 public:
-    struct Upload {
+    struct Piece {
+        engine::Bounds frame; ///< What it stands for, in pixels of the image.
+        engine::Bounds kept;  ///< What the texture holds. Without a texture the frame is blank.
         GpuTexture texture;
         bool isOpaque = false;
     };
 
     explicit Uploads(SDL_Renderer& renderer) : renderer_{renderer} {}
 
-    /// Uploads the texture if this is its first time. It must come from `SdlGraphics`.
-    [[nodiscard]] const Upload& of(const engine::Texture& texture);
+    /// The piece in which these pixels lie. The texture must come from `SdlGraphics`, and is uploaded
+    /// if this is its first time.
+    [[nodiscard]] const Piece& of(const engine::Texture& texture, const engine::Bounds& pixels = {});
+    /// Uploads those that are new.
+    void prepare(const std::vector<const PixelSource*>& sources);
     /// Frees the copies of the textures that are gone.
     void sweep();
 
 private:
+    const std::vector<Piece>& piecesOf(const PixelSource& source);
+    [[nodiscard]] Piece upload(const Bitmap& bitmap, const engine::Bounds& frame,
+                               const engine::Bounds& kept) const;
+
     SDL_Renderer& renderer_;
-    std::map<std::weak_ptr<const PixelSource>, Upload, std::owner_less<>> uploads_;
+    std::map<std::weak_ptr<const PixelSource>, std::vector<Piece>, std::owner_less<>> uploads_;
 };
 
 /// Textures to draw layers in, which are lent out again frame after frame.

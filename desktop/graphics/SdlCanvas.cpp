@@ -92,20 +92,31 @@ void SdlCanvas::endFrame()
     flush();
 }
 
-void SdlCanvas::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                              const engine::Texture* texture)
+void SdlCanvas::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
 {
-    if (!texture) {
-        add({.blend = kOver}, vertices, indices);
+    add({.blend = kOver}, vertices, indices);
+}
+
+void SdlCanvas::drawPicture(const engine::Texture& texture, const Bounds& pixels,
+                            const engine::Transform& toScreen, engine::Color tint)
+{
+    const auto& piece = uploads_.of(texture, pixels);
+    const auto shown = pixels.intersected(piece.kept);
+    if (shown.isEmpty())
         return;
-    }
-    const auto& upload = uploads_.of(*texture);
+    const auto cornerAt = [&](Point texel) {
+        const auto place = toScreen.apply(texel);
+        const auto inside = texel - piece.kept.topLeft();
+        return Vertex{static_cast<float>(place.x), static_cast<float>(place.y), tint,
+                      static_cast<float>(inside.x / piece.kept.width()),
+                      static_cast<float>(inside.y / piece.kept.height())};
+    };
+    const std::array corners{cornerAt(shown.topLeft()), cornerAt({shown.right, shown.top}),
+                             cornerAt({shown.right, shown.bottom}), cornerAt({shown.left, shown.bottom})};
     // Not blending spares reading the picture back, which a backdrop would do for every pixel.
-    const bool covers = upload.isOpaque && std::ranges::all_of(vertices, [](const Vertex& vertex) {
-                            return vertex.color.alpha == 255;
-                        });
-    add({upload.texture.get(), covers ? SDL_BLENDMODE_NONE : kOver, filterFor(vertices, *texture)}, vertices,
-        indices);
+    const bool covers = piece.isOpaque && tint.alpha == 255;
+    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : kOver, filterFor(corners, piece.kept.size())},
+        corners, kQuad);
 }
 
 void SdlCanvas::beginLayer(const Layer& layer)
@@ -141,7 +152,7 @@ void SdlCanvas::endLayer(const Layer& layer)
         for (auto& corner : corners)
             corner.color = engine::kWhite;
         const auto& mask = *layer.stencil->texture;
-        add({uploads_.of(mask).texture.get(), kCut, filterFor(corners, mask)}, corners, kQuad);
+        add({uploads_.of(mask).texture.get(), kCut, filterFor(corners, mask.pixelSize())}, corners, kQuad);
     }
     flush();
 
@@ -180,12 +191,12 @@ Polygon SdlCanvas::outlineOf(const Stencil& stencil) const
 
 /// Where each pixel of the texture falls on one of the output, mirrored or not, smoothing would change
 /// nothing. Without a graphics card it takes a third of the frame's time.
-SDL_ScaleMode SdlCanvas::filterFor(std::span<const Vertex> vertices, const engine::Texture& texture) const
+SDL_ScaleMode SdlCanvas::filterFor(std::span<const Vertex> vertices, engine::Size texels) const
 {
     const auto same = [](double a, double b) { return std::abs(std::abs(a) - std::abs(b)) < 0.01; };
     const auto isWhole = [&](double number) { return same(number, std::round(number)); };
-    const auto texelOf = [size = texture.pixelSize()](const Vertex& vertex) {
-        return Point{vertex.u * size.width, vertex.v * size.height};
+    const auto texelOf = [&](const Vertex& vertex) {
+        return Point{vertex.u * texels.width, vertex.v * texels.height};
     };
     const bool aligned = std::ranges::all_of(vertices, [&](const Vertex& vertex) {
         const auto place = placeOf(vertex);

@@ -19,12 +19,14 @@ public:
     {
     }
 
+    void prepare(const std::vector<const PixelSource*>& pictures) { uploads_.prepare(pictures); }
     /// Clears the output. `toOutput` scales and moves the screen into it, and does not turn it.
     void beginFrame(engine::Size screen, const engine::Transform& toOutput);
     void endFrame();
 
-    void drawTriangles(std::span<const engine::Vertex> vertices, std::span<const int> indices,
-                       const engine::Texture* texture) override;
+    void drawTriangles(std::span<const engine::Vertex> vertices, std::span<const int> indices) override;
+    void drawPicture(const engine::Texture& texture, const engine::Bounds& pixels,
+                     const engine::Transform& toScreen, engine::Color tint) override;
     void beginLayer(const Layer& layer) override;
     void endLayer(const Layer& layer) override;
 
@@ -49,7 +51,7 @@ private:
     [[nodiscard]] engine::Point placeOf(const engine::Vertex& vertex) const;
     [[nodiscard]] std::vector<engine::Point> outlineOf(const Stencil& stencil) const;
     [[nodiscard]] SDL_ScaleMode filterFor(std::span<const engine::Vertex> vertices,
-                                          const engine::Texture& texture) const;
+                                          engine::Size texels) const;
     void aim();
     void composite(const Destination& layer, const std::vector<engine::Point>& outline, double alpha);
 

@@ -34,7 +34,16 @@ auto share(Cache& cache, const typename Cache::key_type& key, const auto&... arg
 
 std::shared_ptr<const engine::Texture> SdlGraphics::loadTexture(const std::filesystem::path& file)
 {
-    auto texture = share<ImageTexture>(textures_, versionOf(file), file);
+    return loadSheet(file, {});
+}
+
+std::shared_ptr<const engine::Texture> SdlGraphics::loadSheet(const std::filesystem::path& file,
+                                                              const std::vector<engine::Bounds>& frames)
+{
+    std::vector<Edges> layout;
+    for (const auto& [left, top, right, bottom] : frames)
+        layout.push_back({left, top, right, bottom});
+    auto texture = share<ImageTexture>(textures_, {versionOf(file), std::move(layout)}, file, frames);
     keepWarm(texture);
     return texture;
 }
@@ -60,18 +69,38 @@ std::shared_ptr<const engine::Texture> SdlGraphics::decodeTexture(std::string_vi
 std::size_t SdlGraphics::textureMemory() const
 {
     std::size_t bytes = 0;
-    const auto addUp = [&](const auto& cache, auto sizeOf) {
-        for (const auto& [key, entry] : cache)
-            if (const auto loaded = entry.lock())
-                bytes += sizeOf(*loaded);
-    };
-    addUp(textures_, bytesOf);
-    addUp(masks_, bytesOf);
-    addUp(typefaces_, [](const SdlTypeface& typeface) { return typeface.textureMemory(); });
-    for (const auto& texture : warm_)
-        if (texture.use_count() == 1)
-            bytes -= bytesOf(*texture);
+    for (const auto* texture : texturesInUse())
+        bytes += bytesOf(*texture);
+    for (const auto& [key, entry] : typefaces_)
+        if (const auto typeface = entry.lock())
+            bytes += typeface->textureMemory();
     return bytes;
+}
+
+std::vector<const PixelSource*> SdlGraphics::picturesInUse() const
+{
+    auto textures = texturesInUse();
+    std::ranges::sort(textures, std::greater{}, [](const auto* texture) { return bytesOf(*texture); });
+    std::vector<const PixelSource*> pictures;
+    for (const auto* texture : textures)
+        pictures.push_back(dynamic_cast<const PixelSource*>(texture));
+    return pictures;
+}
+
+std::vector<const engine::Texture*> SdlGraphics::texturesInUse() const
+{
+    std::vector<const engine::Texture*> textures;
+    const auto collect = [&](const auto& cache) {
+        for (const auto& [key, entry] : cache)
+            if (const auto* texture = entry.lock().get();
+                texture && entry.use_count() > std::ranges::count(warm_, texture, [](const auto& kept) {
+                               return kept.get();
+                           }))
+                textures.push_back(texture);
+    };
+    collect(textures_);
+    collect(masks_);
+    return textures;
 }
 
 void SdlGraphics::keepWarm(std::shared_ptr<const engine::Texture> texture)

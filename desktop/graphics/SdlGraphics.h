@@ -9,14 +9,17 @@
 
 namespace desktop {
 
+class PixelSource;
 class SdlTypeface;
 
 /// Loads pictures and fonts for `SdlCanvas`. It needs no window: a picture is only measured when it
-/// is loaded, and is decoded when it is first drawn. What it hands out may outlive it.
+/// is loaded, and is decoded when a canvas wants it. What it hands out may outlive it.
 class SdlGraphics : public engine::Graphics {
 public:
     [[nodiscard]] std::shared_ptr<const engine::Texture>
     loadTexture(const std::filesystem::path& file) override;
+    [[nodiscard]] std::shared_ptr<const engine::Texture>
+    loadSheet(const std::filesystem::path& file, const std::vector<engine::Bounds>& frames) override;
     [[nodiscard]] std::shared_ptr<const engine::MaskTexture>
     loadMask(const std::filesystem::path& file) override;
     [[nodiscard]] std::shared_ptr<const engine::Typeface> loadTypeface(const std::filesystem::path& file,
@@ -24,13 +27,19 @@ public:
     [[nodiscard]] std::shared_ptr<const engine::Texture> decodeTexture(std::string_view bytes) override;
     [[nodiscard]] std::size_t textureMemory() const override;
 
+    /// The image files that the program holds, the largest first.
+    [[nodiscard]] std::vector<const PixelSource*> picturesInUse() const;
+
 private:
     /// With the time of its last change, since a download may replace a file.
     using FileVersion = std::pair<std::string, std::filesystem::file_time_type>;
 
-    void keepWarm(std::shared_ptr<const engine::Texture> texture);
+    using Edges = std::array<double, 4>;
 
-    std::map<FileVersion, std::weak_ptr<const engine::Texture>> textures_;
+    void keepWarm(std::shared_ptr<const engine::Texture> texture);
+    [[nodiscard]] std::vector<const engine::Texture*> texturesInUse() const;
+
+    std::map<std::pair<FileVersion, std::vector<Edges>>, std::weak_ptr<const engine::Texture>> textures_;
     std::map<FileVersion, std::weak_ptr<const engine::MaskTexture>> masks_;
     std::map<std::pair<std::string, double>, std::weak_ptr<const SdlTypeface>> typefaces_;
     /// The small pictures loaded last, newest first, so that what comes and goes is decoded once.

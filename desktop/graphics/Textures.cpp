@@ -43,11 +43,6 @@ std::optional<engine::Size> pngSize(const std::filesystem::path& path)
     return next(kEnding.size()) == kEnding ? std::optional{size} : std::nullopt;
 }
 
-engine::Size sizeOf(const Bitmap& bitmap)
-{
-    return {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
-}
-
 } // namespace
 
 ImageFile::ImageFile(std::filesystem::path path) : path_{std::move(path)}
@@ -56,7 +51,7 @@ ImageFile::ImageFile(std::filesystem::path path) : path_{std::move(path)}
         size_ = *declared;
     } else {
         const QuietStderr quiet;
-        size_ = sizeOf(Bitmap::load(path_));
+        size_ = Bitmap::load(path_).bounds().size();
     }
     if (std::min(size_.width, size_.height) < 1 || std::max(size_.width, size_.height) > kLongestSide) {
         throw engine::Error{fmt::format("Cannot load the image {}: it measures {} by {}", path_.string(),
@@ -67,7 +62,7 @@ ImageFile::ImageFile(std::filesystem::path path) : path_{std::move(path)}
 Bitmap ImageFile::decode() const
 {
     try {
-        if (auto bitmap = Bitmap::load(path_); sizeOf(bitmap) == size_)
+        if (auto bitmap = Bitmap::load(path_); bitmap.bounds().size() == size_)
             return bitmap;
     } catch (const engine::Error& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -17,6 +17,8 @@ public:
 
     /// They are premultiplied.
     [[nodiscard]] virtual Bitmap makePixels() const = 0;
+    /// The only parts that will be drawn, if it is a sheet.
+    [[nodiscard]] virtual std::span<const engine::Bounds> frames() const { return {}; }
 };
 
 /// An image file whose size is known. One that is missing, cut short or no image is an `Error`.
@@ -36,13 +38,18 @@ private:
 
 class ImageTexture final : public engine::Texture, public PixelSource {
 public:
-    explicit ImageTexture(const std::filesystem::path& path) : file_{path} {}
+    ImageTexture(const std::filesystem::path& path, std::vector<engine::Bounds> frames)
+        : file_{path}, frames_{std::move(frames)}
+    {
+    }
 
     [[nodiscard]] engine::Size pixelSize() const override { return file_.size(); }
     [[nodiscard]] Bitmap makePixels() const override;
+    [[nodiscard]] std::span<const engine::Bounds> frames() const override { return frames_; }
 
 private:
     ImageFile file_;
+    std::vector<engine::Bounds> frames_;
 };
 
 class ImageMask final : public engine::MaskTexture, public PixelSource {

@@ -39,6 +39,8 @@ public:
     /// The pixel of the picture that shows at a place in the window.
     [[nodiscard]] engine::Point toScreenPixel(engine::Point place) const;
 
+    /// Makes pictures ready ahead of their first drawing.
+    void prepare(const std::vector<const PixelSource*>& pictures) { canvas_.prepare(pictures); }
     void draw(engine::Engine& engine);
     /// What was drawn and is not yet presented.
     [[nodiscard]] Bitmap readPixels() const;

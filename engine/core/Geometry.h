@@ -58,6 +58,10 @@ struct Bounds {
     {
         return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
     }
+    [[nodiscard]] constexpr Bounds grown(double margin) const
+    {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
     [[nodiscard]] constexpr Bounds united(const Bounds& other) const
     {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),

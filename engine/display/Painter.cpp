@@ -84,7 +84,7 @@ public:
             indices_.insert(indices_.end(), {0, point - 1, point});
     }
 
-    void draw(Canvas& canvas) const { canvas.drawTriangles(vertices_, indices_, nullptr); }
+    void draw(Canvas& canvas) const { canvas.drawTriangles(vertices_, indices_); }
 
 private:
     Transform toPixels_;
@@ -113,7 +113,7 @@ void Painter::fillRect(const Bounds& area, Color color, double cornerRadius) con
     if (tint.alpha == 0 || isCulled(area))
         return;
     if (cornerRadius <= 0) {
-        canvas_->drawTriangles(quad(toPixels_, area, tint, {}), kQuadIndices, nullptr);
+        canvas_->drawTriangles(quad(toPixels_, area, tint, {}), kQuadIndices);
         return;
     }
     RoundedMesh mesh{toPixels_, area, cornerRadius};
@@ -139,13 +139,11 @@ void Painter::strokeRect(const Bounds& area, Color color, double cornerRadius, d
 
 void Painter::drawPicture(const Texture& texture, const Bounds& pixels, const Bounds& area, Color tint) const
 {
-    if (isCulled(area))
+    if (pixels.isEmpty() || isCulled(area))
         return;
-    const Size whole = texture.pixelSize();
-    const Bounds uv{pixels.left / whole.width, pixels.top / whole.height, pixels.right / whole.width,
-                    pixels.bottom / whole.height};
-    canvas_->drawTriangles(quad(snapped(toPixels_, area, pixels.size()), area, faded(tint), uv), kQuadIndices,
-                           &texture);
+    const Point scale{area.width() / pixels.width(), area.height() / pixels.height()};
+    const auto toArea = Transform::place(area.topLeft(), scale, 0, pixels.topLeft());
+    canvas_->drawPicture(texture, pixels, snapped(toPixels_, area, pixels.size()) * toArea, faded(tint));
 }
 
 std::optional<Canvas::Layer> Painter::layerFor(const Bounds& content, double alpha, const Mask* mask,

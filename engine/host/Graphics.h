@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +47,9 @@ public:
     virtual ~Graphics() = default;
 
     [[nodiscard]] virtual std::shared_ptr<const Texture> loadTexture(const std::filesystem::path& file) = 0;
+    /// A texture of which only these frames will be drawn, so that nothing else need be kept.
+    [[nodiscard]] virtual std::shared_ptr<const Texture> loadSheet(const std::filesystem::path& file,
+                                                                   const std::vector<Bounds>& frames) = 0;
     [[nodiscard]] virtual std::shared_ptr<const MaskTexture> loadMask(const std::filesystem::path& file) = 0;
     /// For an image from outside, which is decoded at once. Null when it is damaged, of an unusual
     /// kind, or so large that it would hold the program up.
@@ -86,9 +90,11 @@ public:
 
     virtual ~Canvas() = default;
 
-    /// Every three indices make a triangle. Without a texture it is filled with the tints alone.
-    virtual void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                               const Texture* texture) = 0;
+    /// Every three indices make a triangle, which is filled with the tints of its corners.
+    virtual void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// Draws some of a texture's pixels where `toScreen` puts them.
+    virtual void drawPicture(const Texture& texture, const Bounds& pixels, const Transform& toScreen,
+                             Color tint) = 0;
     /// Layers nest, and each is ended with the description that it was begun with.
     virtual void beginLayer(const Layer& layer) = 0;
     virtual void endLayer(const Layer& layer) = 0;

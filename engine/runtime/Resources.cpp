@@ -78,7 +78,8 @@ std::optional<Picture> Resources::downloadedPicture(std::string_view bytes) cons
 
 ImageSheet Resources::sheet(const std::string& file, std::vector<Bounds> frames) const
 {
-    return {picture(file).texture, std::move(frames)};
+    auto texture = graphics_.loadSheet(locate(file, Folder::resources).path, frames);
+    return {std::move(texture), std::move(frames)};
 }
 
 Mask Resources::mask(const std::string& file) const

@@ -30,9 +30,10 @@ std::shared_ptr<const BitmapFont> load(const std::string& description)
 
 /// Keeps where each quad lies and where it begins on its texture.
 struct QuadCanvas : Canvas {
-    void drawTriangles(std::span<const Vertex> corners, std::span<const int>, const Texture*) override
+    void drawTriangles(std::span<const Vertex>, std::span<const int>) override {}
+    void drawPicture(const Texture& texture, const Bounds& pixels, const Transform& toScreen, Color) override
     {
-        quads.emplace_back(Bounds{corners[0].x, corners[0].y, corners[2].x, corners[2].y}, corners[0].u);
+        quads.emplace_back(toScreen.apply(pixels), pixels.left / texture.pixelSize().width);
     }
     void beginLayer(const Layer&) override {}
     void endLayer(const Layer&) override {}

@@ -20,9 +20,13 @@ struct BlankTexture : Texture {
 };
 
 struct CountingCanvas : Canvas {
-    void drawTriangles(std::span<const Vertex>, std::span<const int>, const Texture* texture) override
+    void drawTriangles(std::span<const Vertex>, std::span<const int>) override
     {
-        textures.push_back(texture);
+        textures.push_back(nullptr);
+    }
+    void drawPicture(const Texture& texture, const Bounds&, const Transform&, Color) override
+    {
+        textures.push_back(&texture);
     }
     void beginLayer(const Layer&) override {}
     void endLayer(const Layer&) override {}

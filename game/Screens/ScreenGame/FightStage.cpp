@@ -103,6 +103,10 @@ FightStage::FightStage(ZQ& zq, const Character::Options& player1, const Characte
         return &added;
     };
 
+    for (const Sheet& sheet : {cuesOf(Reaction::attack).sheet, cuesOf(Reaction::defense).sheet,
+                               cuesOf(Reaction::counter).sheet, kGameSheet})
+        sheetsToCome_.push_back(zq.util.newImageSheet(sheet.imageSheet(), sheet.sheetInfo()));
+
     // From the back to the front.
     insert(newBackdrop(zq), center);
     criticalBackground_ = addHidden(newCriticalSlash(zq), center);

@@ -7,6 +7,7 @@
 #include "zqlibrary/ui/ZQLoadingBar.h"
 
 #include <array>
+#include <vector>
 
 namespace kelvane {
 
@@ -65,6 +66,8 @@ private:
     void pulseTo(const Pulse& pulse, bool growing);
 
     ZQ& zq_;
+    /// Of the alerts and the K.O. Held from the start, they are ready when the moment comes.
+    std::vector<ZQImageSheet> sheetsToCome_;
     engine::Group* criticalBackground_;
     engine::Group* cameraGroup_;
     Character* player1_;
