@@ -60,8 +60,8 @@ constexpr SDL_Rect movedTo(SDL_Rect rect, SDL_Point place)
 
 void BareWindow::cutPoses()
 {
-    cutPose("Footballer-sheet", kOpponentFile);
-    cutPose("CheerleaderBack-sheet", kPlayerFile);
+    cutPose("Teacher-sheet", kOpponentFile);
+    cutPose("NerdBack-sheet", kPlayerFile);
 }
 
 BareWindow::BareWindow(Scene scene)

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
+#include <future>
 
 namespace desktop {
 
@@ -16,6 +18,13 @@ namespace {
 constexpr int kTargetStep = 64;
 constexpr int kLargestWaste = 3;
 constexpr int kIdleFramesKept = 30;
+/// Small pictures are decoded side by side, and a large one alone.
+constexpr std::size_t kBytesDecodedAtOnce = 6 << 20;
+
+const PixelSource& sourceOf(const engine::Texture& texture)
+{
+    return dynamic_cast<const PixelSource&>(texture);
+}
 
 GpuTexture makeTexture(SDL_Renderer& renderer, SDL_TextureAccess access, int width, int height)
 {
@@ -35,26 +44,40 @@ int roundUpToStep(int length)
 
 const Uploads::Piece& Uploads::of(const engine::Texture& texture, const Bounds& pixels)
 {
-    const auto& pieces = piecesOf(dynamic_cast<const PixelSource&>(texture));
+    const auto& source = sourceOf(texture);
+    if (!has(source))
+        add(source, source.makePixels());
+    const auto& pieces = uploads_.at(source.weak_from_this());
     const auto found = std::ranges::find_if(
         pieces, [&](const Piece& piece) { return piece.frame.united(pixels) == piece.frame; });
     return found == pieces.end() ? pieces.front() : *found;
 }
 
-void Uploads::prepare(const std::vector<const PixelSource*>& sources)
+void Uploads::prepare(std::vector<const engine::Texture*> textures)
 {
     sweep();
-    for (const auto* source : sources)
-        piecesOf(*source);
+    std::erase_if(textures, [this](const auto* texture) { return has(sourceOf(*texture)); });
+    // The largest are decoded while the others take up no memory yet.
+    std::ranges::sort(textures, std::greater{}, [](const auto* texture) { return bytesOf(*texture); });
+
+    std::deque<std::future<Bitmap>> decoding;
+    std::size_t bytesDecoding = 0;
+    auto next = textures.begin();
+    for (const auto* texture : textures) {
+        for (; next != textures.end() &&
+               (decoding.empty() || bytesDecoding + bytesOf(**next) <= kBytesDecodedAtOnce);
+             ++next) {
+            decoding.push_back(std::async(std::launch::async, &PixelSource::makePixels, &sourceOf(**next)));
+            bytesDecoding += bytesOf(**next);
+        }
+        add(sourceOf(*texture), decoding.front().get());
+        decoding.pop_front();
+        bytesDecoding -= bytesOf(*texture);
+    }
 }
 
-const std::vector<Uploads::Piece>& Uploads::piecesOf(const PixelSource& source)
+void Uploads::add(const PixelSource& source, const Bitmap& bitmap)
 {
-    const auto key = source.weak_from_this();
-    if (const auto found = uploads_.find(key); found != uploads_.end())
-        return found->second;
-
-    const auto bitmap = source.makePixels();
     std::vector<Piece> pieces;
     for (const auto& frame : source.frames()) {
         // Smoothing reads one pixel beyond what is drawn.
@@ -65,7 +88,7 @@ const std::vector<Uploads::Piece>& Uploads::piecesOf(const PixelSource& source)
     }
     if (pieces.empty())
         pieces.push_back(upload(bitmap, bitmap.bounds(), bitmap.bounds()));
-    return uploads_.emplace(key, std::move(pieces)).first->second;
+    uploads_.emplace(source.weak_from_this(), std::move(pieces));
 }
 
 Uploads::Piece Uploads::upload(const Bitmap& bitmap, const Bounds& frame, const Bounds& kept) const

@@ -29,13 +29,17 @@ public:
     /// The piece in which these pixels lie. The texture must come from `SdlGraphics`, and is uploaded
     /// if this is its first time.
     [[nodiscard]] const Piece& of(const engine::Texture& texture, const engine::Bounds& pixels = {});
-    /// Uploads those that are new.
-    void prepare(const std::vector<const PixelSource*>& sources);
+    /// Uploads those that are new. They are decoded on other threads, so they must be image files.
+    void prepare(std::vector<const engine::Texture*> textures);
     /// Frees the copies of the textures that are gone.
     void sweep();
 
 private:
-    const std::vector<Piece>& piecesOf(const PixelSource& source);
+    [[nodiscard]] bool has(const PixelSource& source) const
+    {
+        return uploads_.contains(source.weak_from_this());
+    }
+    void add(const PixelSource& source, const Bitmap& bitmap);
     [[nodiscard]] Piece upload(const Bitmap& bitmap, const engine::Bounds& frame,
                                const engine::Bounds& kept) const;
 

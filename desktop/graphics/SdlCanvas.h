@@ -19,7 +19,7 @@ public:
     {
     }
 
-    void prepare(const std::vector<const PixelSource*>& pictures) { uploads_.prepare(pictures); }
+    void prepare(const std::vector<const engine::Texture*>& pictures) { uploads_.prepare(pictures); }
     /// Clears the output. `toOutput` scales and moves the screen into it, and does not turn it.
     void beginFrame(engine::Size screen, const engine::Transform& toOutput);
     void endFrame();

@@ -69,7 +69,7 @@ std::shared_ptr<const engine::Texture> SdlGraphics::decodeTexture(std::string_vi
 std::size_t SdlGraphics::textureMemory() const
 {
     std::size_t bytes = 0;
-    for (const auto* texture : texturesInUse())
+    for (const auto* texture : picturesInUse())
         bytes += bytesOf(*texture);
     for (const auto& [key, entry] : typefaces_)
         if (const auto typeface = entry.lock())
@@ -77,17 +77,7 @@ std::size_t SdlGraphics::textureMemory() const
     return bytes;
 }
 
-std::vector<const PixelSource*> SdlGraphics::picturesInUse() const
-{
-    auto textures = texturesInUse();
-    std::ranges::sort(textures, std::greater{}, [](const auto* texture) { return bytesOf(*texture); });
-    std::vector<const PixelSource*> pictures;
-    for (const auto* texture : textures)
-        pictures.push_back(dynamic_cast<const PixelSource*>(texture));
-    return pictures;
-}
-
-std::vector<const engine::Texture*> SdlGraphics::texturesInUse() const
+std::vector<const engine::Texture*> SdlGraphics::picturesInUse() const
 {
     std::vector<const engine::Texture*> textures;
     const auto collect = [&](const auto& cache) {

@@ -9,7 +9,6 @@
 
 namespace desktop {
 
-class PixelSource;
 class SdlTypeface;
 
 /// Loads pictures and fonts for `SdlCanvas`. It needs no window: a picture is only measured when it
@@ -27,8 +26,8 @@ public:
     [[nodiscard]] std::shared_ptr<const engine::Texture> decodeTexture(std::string_view bytes) override;
     [[nodiscard]] std::size_t textureMemory() const override;
 
-    /// The image files that the program holds, the largest first.
-    [[nodiscard]] std::vector<const PixelSource*> picturesInUse() const;
+    /// The image files that the program holds.
+    [[nodiscard]] std::vector<const engine::Texture*> picturesInUse() const;
 
 private:
     /// With the time of its last change, since a download may replace a file.
@@ -37,7 +36,6 @@ private:
     using Edges = std::array<double, 4>;
 
     void keepWarm(std::shared_ptr<const engine::Texture> texture);
-    [[nodiscard]] std::vector<const engine::Texture*> texturesInUse() const;
 
     std::map<std::pair<FileVersion, std::vector<Edges>>, std::weak_ptr<const engine::Texture>> textures_;
     std::map<FileVersion, std::weak_ptr<const engine::MaskTexture>> masks_;

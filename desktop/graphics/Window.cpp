@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <string_view>
@@ -82,6 +83,8 @@ Window::Video::Video(Mode mode)
         throw engine::Error{"Cannot open a window: no display was found"};
     }
     SDL_StopTextInput();
+    // Left to the first picture, this might happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 Window::Video::~Video()

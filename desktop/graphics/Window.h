@@ -40,7 +40,7 @@ public:
     [[nodiscard]] engine::Point toScreenPixel(engine::Point place) const;
 
     /// Makes pictures ready ahead of their first drawing.
-    void prepare(const std::vector<const PixelSource*>& pictures) { canvas_.prepare(pictures); }
+    void prepare(const std::vector<const engine::Texture*>& pictures) { canvas_.prepare(pictures); }
     void draw(engine::Engine& engine);
     /// What was drawn and is not yet presented.
     [[nodiscard]] Bitmap readPixels() const;

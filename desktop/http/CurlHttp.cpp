@@ -31,15 +31,15 @@ public:
     {
         const std::scoped_lock lock{mutex_};
         submitted_.push_back(std::move(exchange));
-        curl_multi_wakeup(multi_.get());
+        curl::multi_wakeup(multi_.get());
     }
 
 private:
     struct Library {
-        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        Library() { curl::global_init(CURL_GLOBAL_DEFAULT); }
         Library(const Library&) = delete;
         Library& operator=(const Library&) = delete;
-        ~Library() { curl_global_cleanup(); }
+        ~Library() { curl::global_cleanup(); }
     };
 
     /// A transfer for as long as it is on the multi handle.
@@ -47,9 +47,9 @@ private:
         Running(CURLM* driver, std::shared_ptr<Exchange> started, const HttpLimits& limits)
             : multi{driver}, exchange{std::move(started)}, transfer{exchange->request, limits}
         {
-            curl_multi_add_handle(multi, transfer.handle());
+            curl::multi_add_handle(multi, transfer.handle());
         }
-        ~Running() { curl_multi_remove_handle(multi, transfer.handle()); }
+        ~Running() { curl::multi_remove_handle(multi, transfer.handle()); }
 
         CURLM* multi;
         std::shared_ptr<Exchange> exchange;
@@ -59,15 +59,15 @@ private:
     void work(const std::stop_token& stop)
     {
         constexpr int kLongestWaitMs = 60'000;
-        const std::stop_callback wakeToStop{stop, [this] { curl_multi_wakeup(multi_.get()); }};
+        const std::stop_callback wakeToStop{stop, [this] { curl::multi_wakeup(multi_.get()); }};
         while (!stop.stop_requested()) {
             startSubmitted();
             std::erase_if(running_,
                           [](const Running& running) { return running.exchange->abandoned.load(); });
             int unfinished = 0;
-            curl_multi_perform(multi_.get(), &unfinished);
+            curl::multi_perform(multi_.get(), &unfinished);
             collectFinished();
-            curl_multi_poll(multi_.get(), nullptr, 0, kLongestWaitMs, nullptr);
+            curl::multi_poll(multi_.get(), nullptr, 0, kLongestWaitMs, nullptr);
         }
     }
 
@@ -85,7 +85,7 @@ private:
     void collectFinished()
     {
         int remaining = 0;
-        while (const auto* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        while (const auto* message = curl::multi_info_read(multi_.get(), &remaining)) {
             const auto done = std::ranges::find(running_, message->easy_handle, [](const Running& running) {
                 return running.transfer.handle();
             });
@@ -105,7 +105,7 @@ private:
     std::function<void()> onResponse_;
     HttpLimits limits_;
     Library library_;
-    Handle<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    Handle<CURLM, curl::multi_cleanup> multi_{curl::multi_init()};
     std::list<Running> running_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<Exchange>> submitted_;

@@ -61,12 +61,12 @@ engine::HttpResponse Transfer::finish(CURLcode result)
     // The general texts, because the detailed ones name the address.
     if (result != CURLE_OK)
         return {.error =
-                    result == CURLE_WRITE_ERROR ? "The response is too large" : curl_easy_strerror(result)};
+                    result == CURLE_WRITE_ERROR ? "The response is too large" : curl::easy_strerror(result)};
 
     long status = 0;
     const char* url = "";
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
+    curl::easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl::easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
     return {.status = static_cast<int>(status), .body = std::move(body_), .url = url};
 }
 
@@ -93,7 +93,7 @@ void Transfer::setBody(const HttpRequest& request)
 
 void Transfer::addHeader(const std::string& line)
 {
-    headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    headers_.reset(curl::slist_append(headers_.release(), line.c_str()));
 }
 
 } // namespace desktop

@@ -2,10 +2,11 @@
 
 #include "desktop/Handle.h"
 #include "desktop/http/CurlHttp.h"
-
-#include <curl/curl.h>
+#include "engine/core/Curl.h"
 
 namespace desktop {
+
+namespace curl = engine::curl;
 
 /// One request as libcurl carries it out, and the response that it gathers.
 class Transfer {
@@ -23,14 +24,14 @@ public:
 private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
-    void set(CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); }
+    void set(CURLoption option, auto value) { curl::easy_setopt(handle(), option, value); }
     void setBody(const engine::HttpRequest& request);
     void addHeader(const std::string& line);
 
     std::size_t largestBody_;
     std::string body_;
-    Handle<curl_slist, curl_slist_free_all> headers_;
-    Handle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
+    Handle<curl_slist, curl::slist_free_all> headers_;
+    Handle<CURL, curl::easy_cleanup> handle_{curl::easy_init()};
 };
 
 } // namespace desktop

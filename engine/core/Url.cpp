@@ -1,6 +1,6 @@
 #include "engine/core/Url.h"
 
-#include <curl/curl.h>
+#include "engine/core/Curl.h"
 
 #include <memory>
 #include <new>
@@ -8,13 +8,13 @@
 namespace engine {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+using CurlText = std::unique_ptr<char, decltype(curl::free)>;
 
 std::string partOf(CURLU& url, CURLUPart part)
 {
     char* text = nullptr;
-    curl_url_get(&url, part, &text, 0);
-    const CurlText owner{text, curl_free};
+    curl::url_get(&url, part, &text, 0);
+    const CurlText owner{text};
     return text ? text : "";
 }
 
@@ -22,10 +22,10 @@ std::string partOf(CURLU& url, CURLUPart part)
 
 std::optional<Url> Url::parse(const std::string& address, const std::string& base)
 {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url{curl_url(), curl_url_cleanup};
+    const std::unique_ptr<CURLU, decltype(curl::url_cleanup)> url{curl::url()};
     const auto moveTo = [&](const std::string& text) {
         return text.find('\0') == std::string::npos &&
-               curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+               curl::url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
     };
     if (address.empty() || (!base.empty() && !moveTo(base)) || !moveTo(address))
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<Url> Url::parse(const std::string& address, const std::string& bas
 
 bool Url::hasHost(const std::string& name) const
 {
-    return curl_strequal(host.c_str(), name.c_str()) != 0;
+    return curl::strequal(host.c_str(), name.c_str()) != 0;
 }
 
 std::string percentEncode(std::string_view value)
@@ -42,8 +42,7 @@ std::string percentEncode(std::string_view value)
     // A length of 0 would make libcurl measure the text itself.
     if (value.empty())
         return {};
-    const CurlText encoded{curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())),
-                           curl_free};
+    const CurlText encoded{curl::easy_escape(nullptr, value.data(), static_cast<int>(value.size()))};
     if (!encoded)
         throw std::bad_alloc{};
     return encoded.get();

@@ -1,6 +1,7 @@
 #include "desktop/graphics/Bitmap.h"
 #include "desktop/graphics/SdlGraphics.h"
 #include "desktop/graphics/Snapshot.h"
+#include "desktop/graphics/Window.h"
 #include "engine/core/Error.h"
 #include "engine/display/Shapes.h"
 #include "tests/support/Harness.h"
@@ -175,6 +176,51 @@ TEST_F(RenderingTest, OneTextureIsSharpOnWholePixelsAndSmoothElsewhereInTheSameF
                    {200, 100, kRed},
                    {200, 150, kBlue},
                    {200, 200, {64, 191, 0}}});
+}
+
+TEST_F(RenderingTest, ASheetsFramesLookTheSameWithoutTheirTransparentMargins)
+{
+    const auto file = stripes({kTransparent, kRed, kGreen, kTransparent, kTransparent, kTransparent, kRed});
+    // With margins, blank, cut through the colour, and at the edge of the image.
+    const std::vector<Bounds> frames{{0, 0, 80, 20}, {82, 2, 110, 18}, {25, 4, 40, 16}, {110, 0, 140, 20}};
+    const auto drawWith = [&](const std::shared_ptr<const Texture>& texture) {
+        stage.removeChildren();
+        addField(kBlue);
+        for (double y = 40; const auto& frame : frames) {
+            const auto addAt = [&](double x) -> Image& {
+                return stage.insert(std::make_unique<Image>(Picture{texture, frame}, frame.size()), {x, y});
+            };
+            addAt(60);
+            addAt(160).setXScale(-1);
+            addAt(330.3).setXScale(2.7);
+            y += 60;
+        }
+        return desktop::Snapshot{app.engine()};
+    };
+
+    const auto whole = drawWith(graphics.loadTexture(file));
+    const auto trimmed = drawWith(graphics.loadSheet(file, frames));
+    EXPECT_EQ(trimmed.at(50, 40), kRed);
+    int difference = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x)
+            difference = std::max({difference, std::abs(whole.at(x, y).red - trimmed.at(x, y).red),
+                                   std::abs(whole.at(x, y).blue - trimmed.at(x, y).blue)});
+    EXPECT_LE(difference, 3);
+}
+
+TEST_F(RenderingTest, APictureThatIsHeldIsReadBeforeItIsFirstDrawn)
+{
+    const auto file = stripes({kRed});
+    auto& image = addImage(stage, file, {20, 20}, {200, 100});
+    image.setVisible(false);
+    desktop::Window window{{.size = {480, 320}, .mode = desktop::Window::Mode::offscreen}};
+    window.prepare(graphics.picturesInUse());
+
+    fs::remove(file);
+    image.setVisible(true);
+    window.draw(app.engine());
+    EXPECT_EQ(window.readPixels().pixels()[100 * 480 + 200], kRed);
 }
 
 TEST_F(RenderingTest, TextIsTintedAndStaysInsideItsBounds)
