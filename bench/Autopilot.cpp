@@ -17,6 +17,7 @@ constexpr Point kMiddle{240, 160};
 constexpr double kGoodPower = 90;
 constexpr engine::Milliseconds kReactionTime = 50ms;
 constexpr engine::Milliseconds kReadingTime = 1500ms;
+constexpr engine::Milliseconds kLongestLadder = 1h;
 
 /// The topmost button that leads on towards the next fight.
 const engine::DisplayObject* wayOn(const engine::DisplayObject& object)
@@ -66,6 +67,9 @@ kelvane::Game* Autopilot::fight()
 
 void Autopilot::act()
 {
+    engine::require(!engine().hasExited(), "The game was told to quit");
+    engine::require(engine().timers.now() < (ladders_ + 1) * kLongestLadder, "The autopilot is stuck");
+
     const auto& scenes = engine().scenes;
     if (scenes.isChanging() || scenes.overlay())
         return;

@@ -22,7 +22,8 @@ public:
     /// The fight on screen, or null.
     [[nodiscard]] kelvane::Game* fight();
 
-    /// Taps or swipes, if this is the moment for it.
+    /// Taps or swipes, if this is the moment for it. A game that has exited or is getting nowhere is
+    /// an `Error`, so that no loop around this runs for ever.
     void act();
     /// Moves the clock on by a frame, and acts.
     void playFrame();

@@ -51,6 +51,14 @@ void cutPose(const std::string& sheetName, const std::string& file)
     IMG_SavePNG(pose.get(), besideTheProgram(file).c_str());
 }
 
+SDL_Window* createWindow()
+{
+    // SDL's default would burden the yardstick with a depth buffer that the game does without.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return orFail(SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreen.w,
+                                   kScreen.h, SDL_WINDOW_OPENGL));
+}
+
 constexpr SDL_Rect movedTo(SDL_Rect rect, SDL_Point place)
 {
     return {place.x, place.y, rect.w, rect.h};
@@ -65,11 +73,11 @@ void BareWindow::cutPoses()
 }
 
 BareWindow::BareWindow(Scene scene)
-    : window_{orFail(SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreen.w,
-                                      kScreen.h, SDL_WINDOW_OPENGL))},
+    : window_{createWindow()},
       renderer_{orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED))},
       backdrop_{upload(*loadFromTheGame("bg"))}
 {
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
     if (scene == Scene::fight)
         fight_ = loadFight();
 }
