@@ -1,8 +1,10 @@
 #include "bench/Autopilot.h"
 
+#include "engine/display/Text.h"
 #include "game/Kelvane.h"
 #include "game/Screens/ScreenGame/ScreenGame.h"
 
+#include <array>
 #include <cstdlib>
 #include <ranges>
 
@@ -19,17 +21,20 @@ constexpr engine::Milliseconds kReactionTime = 50ms;
 constexpr engine::Milliseconds kReadingTime = 1500ms;
 constexpr engine::Milliseconds kLongestLadder = 1h;
 
-/// The topmost button that leads on towards the next fight.
-const engine::DisplayObject* wayOn(const engine::DisplayObject& object)
+/// The texts and ids of the buttons that lead on towards the next fight, the most pressing first.
+constexpr std::array kWaysOn{"Not now.", "Confirm", "btPlay", "btSkip", "btNext", "btMenu"};
+
+const engine::DisplayObject* findTopmost(const engine::DisplayObject& object, std::string_view textOrId)
 {
     if (!object.isShown())
         return nullptr;
-    if (object.id() == "btPlay" || object.id() == "btSkip" || object.id() == "btNext")
+    const auto* text = dynamic_cast<const engine::Text*>(&object);
+    if (object.id() == textOrId || (text && text->text() == textOrId))
         return &object;
     if (const auto* group = dynamic_cast<const engine::Group*>(&object))
         for (const auto& child : group->children() | std::views::reverse)
-            if (const auto* button = wayOn(*child))
-                return button;
+            if (const auto* found = findTopmost(*child, textOrId))
+                return found;
     return nullptr;
 }
 
@@ -114,8 +119,12 @@ void Autopilot::actInFight(kelvane::Game& game)
 void Autopilot::actInMenu()
 {
     nextMenuTap_ = engine().timers.now() + kReadingTime;
-    if (const auto* button = wayOn(engine().stage))
-        stroke(button->contentBounds().center());
+    for (const char* way : kWaysOn) {
+        if (const auto* button = findTopmost(engine().stage, way)) {
+            stroke(button->contentBounds().center());
+            return;
+        }
+    }
 }
 
 void Autopilot::stroke(Point from, Point travel)
