@@ -76,6 +76,7 @@ struct ZQ {
               config.configZQ,       config.configZQAds};
 
     ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
+    /// Making it does no work, so it can wait for the modules that move and sound what it makes.
     const ZQStyle style{engine, util, {timer, transition, transitionImproved, audio}, configZQStyle(screen)};
 
     ZQPush push{*services.notifications, engine.http, engine.dialogs, engine.system, config.configZQPush};

@@ -88,6 +88,9 @@ void Transfer::setBody(const HttpRequest& request)
         set(CURLOPT_CUSTOMREQUEST, "PUT");
         // Or a redirect would put an empty body.
         set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    } else {
+        // Or a redirect would turn it into a GET, whose success would pass for that of the post.
+        set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     }
 }
 

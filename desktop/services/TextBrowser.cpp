@@ -89,6 +89,9 @@ void TextBrowser::close()
 
 void TextBrowser::follow(const std::string& link)
 {
+    // A place within the page is on show already.
+    if (link.starts_with('#'))
+        return;
     // A link that is no address, such as "game:close", may still mean something to the listener.
     const auto url = engine::Url::parse(link.empty() ? shownAddress_ : link, shownAddress_);
     load(url ? url->text : link);

@@ -14,8 +14,8 @@
 namespace desktop {
 namespace {
 
-constexpr std::size_t kMostHtmlBytes = 256 << 10;
-constexpr int kMostTags = 1500;
+constexpr std::size_t kMostHtmlBytes = 128 << 10;
+constexpr int kMostTags = 600;
 constexpr int kDeepestNesting = 200;
 constexpr std::size_t kMostTextBytes = 12'000;
 constexpr std::size_t kLongestTitle = 200;
@@ -34,7 +34,7 @@ bool isAmong(GumboTag tag, std::span<const GumboTag> tags)
     return std::ranges::find(tags, tag) != tags.end();
 }
 
-/// The parser's time grows with the square of the number of open tags.
+/// The parser's time grows with the number of open tags times the length of the page.
 std::string_view startOf(std::string_view html)
 {
     html = engine::shortened(html, kMostHtmlBytes);
@@ -48,7 +48,8 @@ std::string withoutForeignElements(std::string_view html)
     return std::regex_replace(std::string{html}, std::regex{"(</?)(svg|math)", std::regex::icase}, "$1x-$2");
 }
 
-/// Parses within a budget of memory, because misnested tags can multiply into millions of nodes.
+/// Parses within a budget of memory, because misnested tags can multiply into millions of nodes. It
+/// bounds the time too, as long as Gumbo records errors: a repeated attribute allocates nothing else.
 /// The tree lives as long as this does.
 class Parser {
 public:
@@ -59,7 +60,6 @@ public:
         options.allocator = allocate;
         options.deallocator = [](void*, void*) {};
         options.userdata = this;
-        options.max_errors = 0;
         // Gumbo has no way to stop, and as it is C, a jump out of it skips no destructor.
         if (setjmp(overBudget_) != 0)
             return nullptr;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBudget = 8 << 20;
+    static constexpr std::size_t kBudget = 3 << 20;
     /// Added for each allocation, so that the budget bounds their number too.
     static constexpr std::size_t kSurcharge = 128;
 
@@ -102,10 +102,15 @@ std::string trimmed(std::string_view words, std::size_t bytes)
     return std::string{words.substr(0, words.find_last_not_of(' ') + 1)};
 }
 
+/// Without the white space around it.
 std::optional<std::string> attributeOf(const GumboElement& element, const char* name)
 {
     const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-    return attribute ? std::optional<std::string>{attribute->value} : std::nullopt;
+    if (!attribute)
+        return std::nullopt;
+    std::string words;
+    appendWords(words, attribute->value);
+    return trimmed(words, words.size());
 }
 
 /// Walks the tree and cuts its text into blocks. All that is inside a link makes one block.

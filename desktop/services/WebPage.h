@@ -12,7 +12,7 @@ struct WebPage {
     struct Block {
         std::string text;
         bool isHeading = false;
-        std::optional<std::string> link; ///< As the page gives it, so it may be relative.
+        std::optional<std::string> link; ///< It may be relative.
 
         friend bool operator==(const Block&, const Block&) = default;
     };

@@ -136,12 +136,23 @@ void Dialogs::setActivityIndicator(bool shown)
         indicatorLayer_.removeChildren();
 }
 
+void Dialogs::captureBackKey(DisplayObject& view, std::function<void()> onBack)
+{
+    backKeyHolders_.push_back({view, std::move(onBack)});
+}
+
 bool Dialogs::takeKey(const KeyEvent& key)
 {
-    if (alerts_.empty())
+    std::erase_if(backKeyHolders_, [](const BackKeyHolder& holder) { return !holder.view; });
+    if (alerts_.empty() && backKeyHolders_.empty())
         return false;
-    if (key.key == Key::back && key.phase == KeyEvent::Phase::up)
+    if (key.key != Key::back || key.phase != KeyEvent::Phase::up)
+        return true;
+
+    if (!alerts_.empty())
         answer(1);
+    else if (const auto onBack = backKeyHolders_.back().onBack) // A copy, since it may open another page.
+        onBack();
     return true;
 }
 

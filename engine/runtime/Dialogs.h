@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class DisplayObject;
 class Group;
 class Resources;
 class Stage;
@@ -44,10 +45,19 @@ public:
     /// For the views of outside services: above all that the program shows, and below the dialogs.
     [[nodiscard]] Group& serviceLayer() { return serviceLayer_; }
 
+    /// For a page that covers the scenes without their knowing. Until the view is removed, the back
+    /// key calls `onBack` and goes no further. Alerts come first, and then the latest such view.
+    void captureBackKey(DisplayObject& view, std::function<void()> onBack);
+
 private:
     friend class Engine;
 
-    /// Returns whether a dialog took the key.
+    struct BackKeyHolder {
+        Weak<DisplayObject> view;
+        std::function<void()> onBack;
+    };
+
+    /// Returns whether an alert or a view took the key.
     bool takeKey(const KeyEvent& key);
     void clear();
     Group& showModally(Group& layer, std::unique_ptr<Group> view, Color veil);
@@ -64,6 +74,7 @@ private:
     Group& alertLayer_;
     std::deque<Alert> alerts_;
     Weak<Group> indicator_;
+    std::vector<BackKeyHolder> backKeyHolders_;
 };
 
 } // namespace engine

@@ -22,13 +22,17 @@ std::string_view shortened(std::string_view text, std::size_t bytes)
     return text.substr(0, bytes);
 }
 
-void openLink(System& system, const std::string& link)
+bool openLink(System& system, const std::string& link)
 {
     const auto url = Url::parse(link);
-    if (!url || !(url->isWeb() || url->isStore()))
+    if (!url || !(url->isWeb() || url->isStore())) {
         system.print("WARNING : openLink - not a web or store address!");
-    else if (!system.openUrl(link))
+        return false;
+    }
+    const bool opened = system.openUrl(link);
+    if (!opened)
         system.print("WARNING : openLink - no program to open the address!");
+    return opened;
 }
 
 } // namespace engine

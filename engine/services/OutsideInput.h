@@ -19,7 +19,7 @@ class System;
 [[nodiscard]] std::string_view shortened(std::string_view text, std::size_t bytes);
 
 /// Opens a link outside the program if it leads to the web or to a store. Any other scheme could
-/// open a file or start a program, and only prints a warning.
-void openLink(System& system, const std::string& link);
+/// open a file or start a program, and only prints a warning. Returns whether it was opened.
+bool openLink(System& system, const std::string& link);
 
 } // namespace engine

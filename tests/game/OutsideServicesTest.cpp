@@ -243,6 +243,23 @@ TEST(WithoutServices, ShareAndMoreGamesSayWhyTheyCannotWork)
     EXPECT_TRUE(app.http.requests.empty());
 }
 
+TEST(MoreGames, TheBackKeyClosesThePageAndOnlyThenTheGame)
+{
+    test::Harness app;
+    app.files.put("services.json", R"({"moreGames": {"host": "https://games.test"}})");
+    app.boot(programInfo());
+    app.tap("btMoreGames");
+    app.engine().dialogs.showAlert({"Above the page"});
+    app.pressBack();
+    EXPECT_TRUE(app.shows("webPopup"));
+
+    app.pressBack();
+    EXPECT_FALSE(app.shows("More Games") || app.shows("webPopup"));
+    EXPECT_FALSE(app.engine().hasExited());
+    app.pressBack();
+    EXPECT_TRUE(app.engine().hasExited());
+}
+
 TEST(Reminder, LiesAWeekAfterTheLastResumeUnlessItIsSwitchedOff)
 {
     test::Harness app;

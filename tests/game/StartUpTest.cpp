@@ -33,6 +33,22 @@ TEST_F(StartUp, AFirstLaunchSavesTheDefaultsShowsTheTitleAndContactsNobody)
     EXPECT_FALSE(app.system.printed("damaged"));
 }
 
+TEST_F(StartUp, FilesAreWrittenAndServicesAskedInTheLoadersOrder)
+{
+    app.files.put("services.json", R"({"register": {"host": "https://links.test"},
+        "ads": {"urliOS": "https://ads.test/list"}, "push": {"host": "https://push.test", "deviceToken": "t"}})");
+    boot();
+    app.advance();
+
+    const auto asksFor = [](const char* url) { return testing::Field(&engine::HttpRequest::url, url); };
+    EXPECT_THAT(app.http.requests, testing::ElementsAre(asksFor("https://ads.test/list"),
+                                                        asksFor("https://links.test/kelvane-register"),
+                                                        asksFor("https://push.test/api/device_tokens/t")));
+    ASSERT_GE(app.files.replaced.size(), 2);
+    EXPECT_EQ(app.files.replaced[0], "ZQSettingsFile.json");
+    EXPECT_EQ(app.files.replaced[1], "ZQCreditsFile.json");
+}
+
 TEST_F(StartUp, ChoicesSurviveAnExitUnderTheirNames)
 {
     auto& settings = boot().zq.settings;

@@ -86,6 +86,7 @@ void ZQFullAd::showFullAd()
     auto& view = engine_.foreground.add<engine::Group>();
     view_ = view;
     view.add<engine::Rect>(screen, kBackdrop).consumeTouches();
+    engine_.dialogs.captureBackKey(view, [&view] { view.removeSelf(); });
 
     const auto follow = [&view, &system = engine_.system, link = banner_->url](const Button::Event&) {
         engine::openLink(system, link);

@@ -42,6 +42,7 @@ void ZQMoreGames::open(const std::optional<std::string>& address)
     auto& view = engine_.foreground.add<engine::Group>();
     view_ = view;
     view.add<engine::Rect>(screen, kBackdrop).consumeTouches();
+    engine_.dialogs.captureBackKey(view, [this] { close(); });
     addHeader(view, header);
     webPopup_.open({screen.left, header.bottom, screen.right, screen.bottom}, address.value_or(config_.url),
                    {.hasBackground = true, .urlRequest = [this, page = view_](const auto& request) {

@@ -19,6 +19,7 @@ struct ZQMoreGamesConfig {
 };
 
 /// The maker's web page of other games, over the whole screen and under a header with a close button.
+/// The back key closes it too.
 class ZQMoreGames {
 public:
     ZQMoreGames(engine::Engine& engine, engine::WebPopup& webPopup, ZQUI& ui, ZQTimer& timer,

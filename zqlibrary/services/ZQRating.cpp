@@ -108,7 +108,8 @@ void ZQRating::displayRateAlert(const std::string& trigger)
 
 void ZQRating::rate()
 {
-    engine::openLink(system_, platform_.android ? config_.androidURL : config_.iOSURL);
+    if (!engine::openLink(system_, platform_.android ? config_.androidURL : config_.iOSURL))
+        dialogs_.showAlert({config_.title, "The store page could not be opened.", {"Ok"}});
     rated_ = true;
     inSettings_ = true;
     keepStatus();

@@ -56,7 +56,7 @@ public:
     void logEvent(const std::string& name, std::optional<int> value = std::nullopt);
     /// Putting the prompt off starts that trigger over.
     void displayRateAlert(const std::string& trigger);
-    /// Opens the store page and marks the game rated.
+    /// Opens the store page, or says that it cannot. Either way the game counts as rated.
     void rate();
 
     /// Clears the rated mark and every trigger.

@@ -56,6 +56,20 @@ TEST(CurlHttp, FollowsRedirectsAndPassesBadStatusesOn)
     EXPECT_EQ(response.url, server.url("/gone"));
 }
 
+TEST(CurlHttp, ARedirectedPostStaysAPostUnlessItIsSentToSeeItsResult)
+{
+    LoopbackServer server;
+    server.on("/new", [](const auto& request) {
+        return LoopbackServer::Reply{.body = request.method + ' ' + request.body};
+    });
+    const std::pair<int, const char*> cases[]{{301, "POST a=1"}, {302, "POST a=1"}, {303, "GET "}};
+    for (const auto& [status, arrived] : cases) {
+        server.on("/old", {.status = status, .headers = {{"Location", "/new"}}});
+        EXPECT_EQ(fetch({.method = HttpRequest::Method::post, .url = server.url("/old"), .body = "a=1"}).body,
+                  arrived);
+    }
+}
+
 TEST(CurlHttp, RefusesWhatIsUnsafeAndNeverNamesTheAddress)
 {
     LoopbackServer server;

@@ -51,6 +51,23 @@ TEST(WebPage, HoldsTheTitleTheTextAndTheLinks)
                                           Block{"Icon Game A", false, "/a?x=1&y=2"}, Block{"b", false, "b"}));
 }
 
+TEST(WebPage, TheStartOfALongOrdinaryPageIsRead)
+{
+    const auto page = WebPage::parse(
+        "<style>" + std::string(100'000, 'x') + "</style>" +
+        repeated("<div class='game' id='g#' style='a: b'><a href='/game' class='c' rel='d' title='e'>"
+                 "<img src='a.png' alt='Game' width='9' height='9'></a></div>",
+                 1000));
+    ASSERT_TRUE(page);
+    EXPECT_GE(page->blocks.size(), 100);
+}
+
+TEST(WebPage, ATagThatWouldTakeLongToReadIsGivenUp)
+{
+    EXPECT_FALSE(WebPage::parse("<p " + repeated("a# ", 10'000) + ">"));
+    EXPECT_FALSE(WebPage::parse("<p " + repeated("a# ", 2000) + repeated("z ", 50'000) + ">"));
+}
+
 TEST_F(TextBrowserTest, AsksBeforeEachLoadAndFollowsRelativeLinks)
 {
     open();
@@ -65,6 +82,15 @@ TEST_F(TextBrowserTest, AsksBeforeEachLoadAndFollowsRelativeLinks)
     EXPECT_THAT(app.texts(), ElementsAre("Second page"));
     EXPECT_THAT(asked, ElementsAre("http://site.test/games/", "http://moved.test/new/",
                                    "http://moved.test/refused", "http://moved.test/new/two"));
+}
+
+TEST_F(TextBrowserTest, ALinkWithinThePageLoadsNothingAndBlanksAroundOneDoNotCount)
+{
+    open("http://site.test/games/list.html");
+    app.http.answer("site.test", 200, "<a href='#top'>Up</a><a href=' http://other.test/a\n'>Away</a>");
+    app.tap("Up");
+    app.tap("Away");
+    EXPECT_THAT(asked, ElementsAre("http://site.test/games/list.html", "http://other.test/a"));
 }
 
 TEST_F(TextBrowserTest, ADragScrollsAndFollowsNoLink)

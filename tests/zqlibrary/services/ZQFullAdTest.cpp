@@ -59,6 +59,10 @@ TEST_F(ZQFullAdTest, ShowsOnceTheImageIsInPlaceAndLeavesNothingBehind)
     EXPECT_EQ(app.find("fullAdBanner")->contentBounds(), (engine::Bounds{80, 0, 400, 320}));
     EXPECT_EQ(app.files.get("analytics.log"), "fullbanner-impression\n");
     app.tap("fullAdCloseBtn");
+    EXPECT_EQ(app.census(), before);
+    fullAd.showFullAd();
+    app.pressBack();
+    EXPECT_EQ(app.census(), before);
     EXPECT_THAT(app.system.openedUrls, IsEmpty());
 
     EXPECT_EQ(linkOfBanner(), "http://shop.test/");

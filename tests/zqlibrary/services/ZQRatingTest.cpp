@@ -81,6 +81,7 @@ TEST_F(ZQRatingTest, RatingEndsThePromptsForGoodUnlessItIsReset)
     rating->logEvent("won", 2);
     app.answerAlert("Rate");
     EXPECT_THAT(app.system.openedUrls, ElementsAre("market://details?id=game"));
+    EXPECT_EQ(app.alertTitle(), "");
 
     launch();
     rating->logEvent("won", 5);
@@ -95,6 +96,18 @@ TEST_F(ZQRatingTest, RatingEndsThePromptsForGoodUnlessItIsReset)
     app.advance(24h);
     resume();
     EXPECT_TRUE(prompted()) << "The days count from the reset, across the launch";
+}
+
+TEST_F(ZQRatingTest, WithoutAStorePageThePlayerIsToldAndNotAskedAgain)
+{
+    config.androidURL = "";
+    launch();
+    rating->logEvent("won", 2);
+    app.answerAlert("Rate");
+    ASSERT_TRUE(app.shows("The store page could not be opened."));
+    app.answerAlert("Ok");
+    rating->logEvent("won", 5);
+    EXPECT_FALSE(prompted());
 }
 
 TEST_F(ZQRatingTest, SurvivesADamagedStatusButNeedsItsConfiguration)
