@@ -62,6 +62,7 @@ TEST_F(ZQFullAdTest, ShowsOnceTheImageIsInPlaceAndLeavesNothingBehind)
     EXPECT_EQ(app.census(), before);
     fullAd.showFullAd();
     app.pressBack();
+    app.advanceFrames(); // The slide was under way, and the next frame drops it.
     EXPECT_EQ(app.census(), before);
     EXPECT_THAT(app.system.openedUrls, IsEmpty());
 
