@@ -1,9 +1,11 @@
-// bench_play ladders   climbs the ladder three times, and prints the peak memory after each.
+// bench_play ladders   climbs the ladder three times, and prints the peak and the allocated memory after each.
 // bench_play input     fights in real time, and prints the milliseconds that each click took to arrive.
 
 #include "bench/Autopilot.h"
 #include "bench/PeakMemory.h"
 #include "engine/display/Shapes.h"
+
+#include <malloc.h>
 
 #include <atomic>
 #include <iostream>
@@ -16,6 +18,13 @@ using namespace std::chrono_literals;
 using bench::Autopilot;
 using engine::Milliseconds;
 using Clock = std::chrono::steady_clock;
+
+/// In MiB. A peak can only rise; this tells a leak from a heap that is merely scattered.
+void printAllocatedMemory()
+{
+    const auto heap = ::mallinfo2();
+    std::cout << "allocated " << static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20) << '\n';
+}
 
 void climbLadders()
 {
@@ -30,6 +39,7 @@ void climbLadders()
             pilot.application().loop().step();
         }
         bench::printPeakMemory();
+        printAllocatedMemory();
     }
 }
 
