@@ -1,4 +1,4 @@
-// bench_play ladders   climbs the ladder three times, and prints the peak and the allocated memory after each.
+// bench_play ladders   climbs the ladder three times, and prints its memory after each.
 // bench_play input     fights in real time, and prints the milliseconds that each click took to arrive.
 
 #include "bench/Autopilot.h"
