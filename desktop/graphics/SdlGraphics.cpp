@@ -41,6 +41,7 @@ std::shared_ptr<const engine::Texture> SdlGraphics::loadSheet(const std::filesys
                                                               const std::vector<engine::Bounds>& frames)
 {
     std::vector<Edges> layout;
+    layout.reserve(frames.size());
     for (const auto& [left, top, right, bottom] : frames)
         layout.push_back({left, top, right, bottom});
     auto texture = share<ImageTexture>(textures_, {versionOf(file), std::move(layout)}, file, frames);
