@@ -17,6 +17,13 @@ extern "C" int dlclose(void* /*library*/)
 {
     return 0;
 }
+
+// GCC 12's leak checker guesses the extent of a loaded library's thread-local storage from its address,
+// and crashes at exit in the rare runs where it guesses wrong. It finds our leaks without that guess.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace desktop {
