@@ -116,9 +116,10 @@ bool ZQTableView::release(ZQTableRow& row, const TouchEvent& touch)
     if (current_)
         current_->letGo(touch.time);
 
+    // A cancelled touch, as at a suspend, is no tap however still the finger was.
     bool consumed = true;
-    if (row.onRelease() && row.contentBounds().contains(touch.position) &&
-        std::abs(touch.travel().y) < kTapTravel) {
+    if (touch.phase == TouchEvent::Phase::ended && row.onRelease() &&
+        row.contentBounds().contains(touch.position) && std::abs(touch.travel().y) < kTapTravel) {
         if (marked_)
             showHighlight(row);
         consumed = row.onRelease()(touch, row);

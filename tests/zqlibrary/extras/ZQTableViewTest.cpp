@@ -222,6 +222,21 @@ TEST_F(ZQTableViewTest, OnlyAShortTouchThatEndsOnItsRowIsATap)
     }
 }
 
+TEST_F(ZQTableViewTest, ATouchCancelledOnItsRowIsNoTap)
+{
+    addList(50);
+    app.press({100, 110});
+    app.advance(150ms);
+    ASSERT_THAT(pressedRows(), ElementsAre(2));
+    app.suspend();
+    EXPECT_THAT(tapped, IsEmpty());
+    EXPECT_THAT(pressedRows(), IsEmpty());
+
+    app.resume();
+    app.tap(Point{100, 110});
+    EXPECT_THAT(tapped, ElementsAre(2));
+}
+
 TEST_F(ZQTableViewTest, ARowLooksPressedAfter100MillisecondsUntilItIsMovedOrLetGo)
 {
     addList(50);
