@@ -99,10 +99,20 @@ Point ZQBigMapScroll::Scroller::setNewCenterPoint(Point point)
     const Bounds content = map().contentBounds();
     point = keptInside(point, window, content.size());
     map().translate(Bounds::at(screenCorner_, window).center() - (content.topLeft() + point));
+    reportMove();
+    return point;
+}
 
+void ZQBigMapScroll::Scroller::onZoomed()
+{
+    // A group manager learns in this way of what the zoom has brought into view.
+    reportMove();
+}
+
+void ZQBigMapScroll::Scroller::reportMove()
+{
     if (const auto onMoving = module_.callbacks().onMoving; onMoving && !isRemoved())
         onMoving(module_.lastDelta_);
-    return point;
 }
 
 DisplayObject& ZQBigMapScroll::Scroller::insertObjectAt(std::unique_ptr<DisplayObject> object, Point position,

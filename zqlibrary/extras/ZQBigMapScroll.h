@@ -21,7 +21,9 @@ public:
     struct Callbacks {
         /// Before a fling starts.
         std::function<bool()> onStartMoving;
-        /// Before every pan, fling, slider or focus step, with the move that is wanted.
+        /// Before every pan, fling, slider or focus step, with the move that is wanted. It is also
+        /// told after a zoom and after a new centre point, with the last move, and then its answer
+        /// does not matter.
         std::function<bool(engine::Point delta)> onMoving;
         /// Whenever a fling would be stopped, even if none runs.
         std::function<bool()> onStopMoving;
@@ -92,6 +94,9 @@ private:
     bool allowsMove(engine::Point delta) override;
     bool allowsFlingStart() override;
     bool allowsFlingStop() override;
+    void onZoomed() override;
+    /// Tells `onMoving` of a move that has been made without asking it.
+    void reportMove();
 
     void setBarsVisible(bool visible);
     [[nodiscard]] engine::Size mapExtent() const;

@@ -297,6 +297,7 @@ void ZQScroller::zoom(double ratio)
         bar.fitTo(map_.contentBounds());
     }
     onScrolled();
+    onZoomed();
 }
 
 void ZQScroller::rescale(double ratio)

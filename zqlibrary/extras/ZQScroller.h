@@ -99,6 +99,8 @@ protected:
     virtual bool allowsFlingStop() { return true; }
     /// Called whenever the sliders have followed the map, even if that was held by a border.
     virtual void onScrolled() {}
+    /// Called at the end of every zoom, once the map has been scaled, centred and fitted.
+    virtual void onZoomed() {}
     void onRemoved() override;
 
     void steer(const engine::TouchEvent& touch);

@@ -1,5 +1,6 @@
 #include "tests/zqlibrary/extras/ScrollerFixture.h"
 
+#include <cmath>
 #include <set>
 
 namespace test {
@@ -207,6 +208,31 @@ TEST_F(ZQBigMapScrollTest, AGroupManagerIsRefreshedBeforeEachMove)
     EXPECT_THAT(created, ElementsAre(0, 200));
     pan({-1, 0});
     EXPECT_THAT(created, ElementsAre(200, 1000));
+}
+
+TEST_F(ZQBigMapScrollTest, AGroupManagerCreatesWhatAPinchBringsIntoView)
+{
+    std::vector<ZQGroupManager::Element> strips;
+    for (int x = 0; x < 2000; x += 100)
+        strips.push_back(strip(x));
+    auto& manager = addManager(std::move(strips));
+    auto& scroller = bigMapScroll.addMapScrolling(
+        manager, {.scrollBorders = kWindow, .callbacks = ZQBigMapScroll::Callbacks::of(manager)});
+    EXPECT_THAT(created, ElementsAre(0, 100, 200, 300, 400, 500));
+
+    // Ten steps out, after which the map is fitted back against the window's left border.
+    app.press(kMiddle);
+    app.press(kMiddle + Point{190, 0}, 2);
+    for (const double distance : {190, 170, 150, 130, 115, 100, 88, 77, 68, 60, 52})
+        app.move(kMiddle + Point{distance, 0}, 2);
+    ASSERT_DOUBLE_EQ(manager.xScale(), std::pow(0.95, 10));
+    ASSERT_EQ(manager.contentBounds().left, kWindow.left);
+    EXPECT_THAT(created, ElementsAre(0, 100, 200, 300, 400, 500, 600, 700, 800, 900));
+
+    app.release(kMiddle + Point{52, 0}, 2);
+    app.release(kMiddle);
+    scroller.zoom(2);
+    EXPECT_THAT(created, ElementsAre(0, 100, 200, 300, 400, 500, 600));
 }
 
 /// The screen runs from -40 to 520.
