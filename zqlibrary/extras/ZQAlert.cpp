@@ -86,7 +86,12 @@ void ZQAlert::add(const Registration& registration)
     db_.execute("INSERT OR IGNORE INTO alerts (title, timesDisplayed, dontShowBefore, lastDisplayed) "
                 "VALUES (?, 0, ?, ?)",
                 {title, registration.endOfWait(now()), now()});
-    registrations_.insert_or_assign(title, registration);
+    // Screens are built anew on each visit and register their alerts again: what has been shown
+    // in this run still counts.
+    const auto [found, added] = registrations_.try_emplace(title, registration);
+    if (!added)
+        found->second = {registration.alert, registration.timesToDisplay, registration.timesPerSession,
+                         registration.timeInterval, found->second.displayedThisSession};
 }
 
 bool ZQAlert::limitsAllow(const Registration& registration)

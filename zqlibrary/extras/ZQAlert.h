@@ -14,6 +14,7 @@ namespace zq {
 
 /// Shows alerts within limits: so often in all, so often in one run, or only after a waiting time.
 /// An alert goes by its title and is registered anew in each run; its counts last in the database.
+/// Registering it again in the same run changes its texts and limits, but not what it has shown.
 ///
 ///     alerts.addAlert({.title = "Tip", .message = "Swipe to dodge."}, 3);
 ///     alerts.displayAlert("Tip");

@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace zq {
 namespace {
 
 using namespace std::chrono_literals;
+constexpr int kUnlimited = ZQAlert::kUnlimited;
 
 const std::string kTitle = "Don't'; DROP TABLE alerts; --";
 
@@ -94,6 +96,31 @@ TEST_F(ZQAlertTest, TheLimitsHoldAcrossRestarts)
             alerts->addAlert({.title = kTitle}, each.timesToDisplay, each.timesPerSession);
             EXPECT_EQ(timesShown(), expected) << each.timesToDisplay << ", " << each.timesPerSession;
         }
+    }
+}
+
+TEST_F(ZQAlertTest, RegisteringAgainInTheSameRunKeepsTheRunsCount)
+{
+    const struct {
+        const char* name;
+        std::function<void()> registration;
+        int shownOnFirstVisit;
+    } cases[] = {
+        {"once a run", [&] { alerts->addAlert({.title = kTitle}); }, 1},
+        {"twice a run", [&] { alerts->addAlert({.title = kTitle}, kUnlimited, 2); }, 2},
+        {"timed", [&] { alerts->addTimeControledAlert({.title = kTitle}, kUnlimited, 0min); }, 1},
+    };
+    for (const auto& each : cases) {
+        db->execute("DELETE FROM alerts");
+        restart();
+        // Each visit of a screen builds it anew, and it registers its alerts again.
+        for (const int shown : {each.shownOnFirstVisit, 0, 0}) {
+            each.registration();
+            EXPECT_EQ(timesShown(), shown) << each.name;
+        }
+        restart();
+        each.registration();
+        EXPECT_EQ(timesShown(), each.shownOnFirstVisit) << each.name << ", in the next run";
     }
 }
 
