@@ -24,9 +24,8 @@ std::unique_ptr<ZQScrollList> ZQStyle::newTableView(const ZQTableViewOptions& op
 {
     const auto& style = resolve(options.style, config_.tableView,
                                 "ERROR : ZQStyle : newTableView - Trying to apply a nil style");
-    // A style has no top or bottom border, so a free column is unbounded.
-    const auto borders =
-        along<ZQScrollList::Borders>(style.orientation, {style.leftBorder, style.rightBorder}, {});
+    const auto borders = along<ZQScrollList::Borders>(
+        style.orientation, {style.leftBorder, style.rightBorder}, {style.topBorder, style.bottomBorder});
     return std::make_unique<ZQScrollList>(bus_, motion_.transition, style.orientation,
                                           ZQScrollList::Options{
                                               .numItems = options.numItems,

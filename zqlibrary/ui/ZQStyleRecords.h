@@ -128,6 +128,8 @@ struct ZQTableViewStyle {
     double yOffset = 0;               ///< The same for a column.
     std::optional<double> leftBorder; ///< How far in the ends of a free row may come.
     std::optional<double> rightBorder;
+    std::optional<double> topBorder; ///< The same for a free column.
+    std::optional<double> bottomBorder;
 };
 
 /// The look of a carousel's card.

@@ -250,5 +250,37 @@ TEST_P(ZQScrollListTest, StaysBetweenItsBordersInFreeMode)
     EXPECT_DOUBLE_EQ(offset(), -190);
 }
 
+TEST_P(ZQScrollListTest, AFreeCarouselOfAStyleKeepsToTheBordersOfItsDirection)
+{
+    // The other direction's borders would let the list go far off screen.
+    const bool isRow = GetParam() == ZQAxis::horizontal;
+    const double first = border(-20);
+    const double second = border(100);
+    carousel = &show(style.newTableView({
+        .style =
+            ZQTableViewStyle{
+                .orientation = GetParam(),
+                .xOffset = 20,
+                .yOffset = 20,
+                .leftBorder = isRow ? first : -5000,
+                .rightBorder = isRow ? second : 5000,
+                .topBorder = isRow ? -5000 : first,
+                .bottomBorder = isRow ? 5000 : second,
+            },
+        .numItems = 3,
+        .itemCallback = [this](int index) { return newCard(index); },
+        .disableFocus = true,
+        .position = kCenter,
+    }));
+    settle();
+
+    app.drag(at(0), at(200), 20ms);
+    app.advance(2s);
+    EXPECT_DOUBLE_EQ(offset(), 30);
+    app.drag(at(100), at(-100), 20ms);
+    app.advance(2s);
+    EXPECT_DOUBLE_EQ(offset(), -190);
+}
+
 } // namespace
 } // namespace zq
