@@ -86,12 +86,12 @@ void ZQAlert::add(const Registration& registration)
     db_.execute("INSERT OR IGNORE INTO alerts (title, timesDisplayed, dontShowBefore, lastDisplayed) "
                 "VALUES (?, 0, ?, ?)",
                 {title, registration.endOfWait(now()), now()});
-    // Screens are built anew on each visit and register their alerts again: what has been shown
-    // in this run still counts.
-    const auto [found, added] = registrations_.try_emplace(title, registration);
-    if (!added)
-        found->second = {registration.alert, registration.timesToDisplay, registration.timesPerSession,
-                         registration.timeInterval, found->second.displayedThisSession};
+    // A screen is built anew on each visit and registers its alerts again: what they have shown in
+    // this run still counts.
+    auto& registered = registrations_[title];
+    const int displayedThisSession = registered.displayedThisSession;
+    registered = registration;
+    registered.displayedThisSession = displayedThisSession;
 }
 
 bool ZQAlert::limitsAllow(const Registration& registration)
