@@ -2,6 +2,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+
 namespace desktop {
 
 using engine::HttpRequest;
@@ -19,6 +24,31 @@ bool isOneLine(std::string_view text)
 {
     using namespace std::string_view_literals;
     return text.find_first_of("\r\n\0"sv) == std::string_view::npos;
+}
+
+/// A part of an address, or nothing when the address is malformed or has no such part.
+std::optional<std::string> partOf(const char* address, CURLUPart part, unsigned flags = 0)
+{
+    const std::unique_ptr<CURLU, decltype(curl::url_cleanup)> url{curl::url()};
+    char* text = nullptr;
+    if (!url || curl::url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK ||
+        curl::url_get(url.get(), part, &text, flags) != CURLUE_OK)
+        return std::nullopt;
+    std::string copy = text;
+    curl::free(text);
+    return copy;
+}
+
+/// A body or credentials are for the host that they were sent to, and for no other.
+bool isForItsHostOnly(const HttpRequest& request)
+{
+    constexpr std::array kCredentials{"Authorization", "Proxy-Authorization", "Cookie"};
+    const auto isCredential = [&](const auto& header) {
+        return std::ranges::any_of(
+            kCredentials, [&](const char* name) { return ::strcasecmp(header.first.c_str(), name) == 0; });
+    };
+    return request.method != HttpRequest::Method::get || partOf(request.url.c_str(), CURLUPART_USER) ||
+           std::ranges::any_of(request.headers, isCredential);
 }
 
 } // namespace
@@ -49,6 +79,11 @@ Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits) : large
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, this);
 
+    if (isForItsHostOnly(request)) {
+        origin_ = originOf(request.url.c_str());
+        set(CURLOPT_PREREQFUNCTION, &checkDestination);
+        set(CURLOPT_PREREQDATA, this);
+    }
     if (request.method != HttpRequest::Method::get)
         setBody(request);
     for (const auto& [name, value] : request.headers)
@@ -58,6 +93,8 @@ Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits) : large
 
 engine::HttpResponse Transfer::finish(CURLcode result)
 {
+    if (hasLeftItsHost_)
+        return {.error = "Redirected to another host"};
     // The general texts, because the detailed ones name the address.
     if (result != CURLE_OK)
         return {.error =
@@ -68,6 +105,32 @@ engine::HttpResponse Transfer::finish(CURLcode result)
     curl::easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     curl::easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
     return {.status = static_cast<int>(status), .body = std::move(body_), .url = url};
+}
+
+std::optional<Transfer::Origin> Transfer::originOf(const char* address)
+{
+    auto scheme = partOf(address, CURLUPART_SCHEME);
+    auto host = partOf(address, CURLUPART_HOST);
+    auto port = partOf(address, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port)
+        return std::nullopt;
+    std::ranges::transform(*host, host->begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return Origin{std::move(*scheme), std::move(*host), std::move(*port)};
+}
+
+// Called before each request goes out, that of a redirect included, with the address that it goes to.
+int Transfer::checkDestination(void* transfer, char* /*remoteIp*/, char* /*localIp*/, int /*remotePort*/,
+                               int /*localPort*/)
+{
+    auto& self = *static_cast<Transfer*>(transfer);
+    const char* url = nullptr;
+    curl::easy_getinfo(self.handle(), CURLINFO_EFFECTIVE_URL, &url);
+    if (!url || !self.origin_ || originOf(url) != self.origin_) {
+        self.hasLeftItsHost_ = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
 }
 
 std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, void* transfer)

@@ -4,6 +4,9 @@
 #include "desktop/http/CurlHttp.h"
 #include "engine/core/Curl.h"
 
+#include <optional>
+#include <string>
+
 namespace desktop {
 
 namespace curl = engine::curl;
@@ -22,12 +25,26 @@ public:
     [[nodiscard]] engine::HttpResponse finish(CURLcode result);
 
 private:
+    /// Another port may be another program, and so another party.
+    struct Origin {
+        std::string scheme;
+        std::string host; ///< In lower case.
+        std::string port;
+
+        friend bool operator==(const Origin&, const Origin&) = default;
+    };
+
+    [[nodiscard]] static std::optional<Origin> originOf(const char* address);
+    static int checkDestination(void* transfer, char* remoteIp, char* localIp, int remotePort, int localPort);
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
     void set(CURLoption option, auto value) { curl::easy_setopt(handle(), option, value); }
     void setBody(const engine::HttpRequest& request);
     void addHeader(const std::string& line);
 
+    /// Of a request that may not follow a redirect to another host.
+    std::optional<Origin> origin_;
+    bool hasLeftItsHost_ = false;
     std::size_t largestBody_;
     std::string body_;
     Handle<curl_slist, curl::slist_free_all> headers_;

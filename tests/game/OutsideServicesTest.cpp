@@ -177,6 +177,32 @@ TEST_F(OutsideServices, AScoreIsPostedToTheFeed)
                             Pair("link", "https://links.test/redirect-kelvane"), Pair("name", "Kelvane")));
 }
 
+TEST_F(OutsideServices, APostThatIsRedirectedToAnotherHostIsNotPosted)
+{
+    LoopbackServer elsewhere;
+    elsewhere.on("/taken", {.body = R"({"id": "1"})"});
+    const LoopbackServer::Reply away{.status = 307, .headers = {{"Location", elsewhere.url("/taken")}}};
+    server.on("/graph/me/feed", away);
+    server.on("/graph/me", {.body = R"({"id": "42"})"});
+    server.on("/graph/42/achievements", away);
+    ZQ& zq = boot();
+
+    zq.fb.postToWall(zq.config.configZQFB.shareScore.withScore(1250));
+    app.answerAlert("Allow");
+    ASSERT_TRUE(runUntil([&] { return app.shows("FB-Error") || app.shows("Message posted!"); }));
+    EXPECT_FALSE(app.shows("Message posted!"));
+    EXPECT_TRUE(app.shows("The request failed: Redirected to another host"));
+    app.answerAlert(app.shows("OK") ? "OK" : "Ok");
+
+    std::optional<bool> completed;
+    zq.fb.completeAchievement("https://links.test/won",
+                              [&](const ZQFB::AchievementResult& result) { completed = result.didComplete; });
+    ASSERT_TRUE(runUntil([&] { return completed.has_value(); }));
+    EXPECT_FALSE(*completed);
+    EXPECT_EQ(requestsTo("/graph/42/achievements").size(), 1);
+    EXPECT_EQ(elsewhere.requests().size(), 0U);
+}
+
 TEST_F(OutsideServices, ThreePagesOfFriendsMakeOneList)
 {
     server.on("/graph/me/friends",

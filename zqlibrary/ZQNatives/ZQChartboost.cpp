@@ -10,8 +10,12 @@ ZQChartboost::ZQChartboost(ZQNChartboost* plugIn, engine::System& system, const 
         system.print("WARNING : ZQChartboost - ZQNChartboost is missing!");
         return;
     }
-    if (const auto& credentials = platform.android ? config.android : config.iOS)
-        plugIn_->init(credentials->appId, credentials->appSignature);
+    const auto& credentials = platform.android ? config.android : config.iOS;
+    if (!credentials) {
+        plugIn_ = nullptr;
+        return;
+    }
+    plugIn_->init(credentials->appId, credentials->appSignature);
     shouldShow_ = plugIn_->registerShouldShowCallback([this] { return adsEnabled_; });
 }
 

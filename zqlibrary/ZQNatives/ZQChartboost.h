@@ -23,7 +23,8 @@ struct ZQChartboostConfig {
     std::optional<Credentials> iOS;
 };
 
-/// The bridge to the native interstitial plug-in. Without the plug-in it shows nothing.
+/// The bridge to the native interstitial plug-in. Without the plug-in, or on a platform that has no
+/// entry, it shows nothing.
 class ZQChartboost {
 public:
     ZQChartboost(ZQNChartboost* plugIn, engine::System& system, const ZQDevices& platform,
@@ -36,7 +37,7 @@ public:
     void adsEnabled(bool enabled) { adsEnabled_ = enabled; }
 
 private:
-    ZQNChartboost* plugIn_;
+    ZQNChartboost* plugIn_; ///< Null unless the plug-in was started.
     bool adsEnabled_ = false;
     engine::Subscription shouldShow_;
 };

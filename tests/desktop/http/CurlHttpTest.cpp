@@ -70,6 +70,45 @@ TEST(CurlHttp, ARedirectedPostStaysAPostUnlessItIsSentToSeeItsResult)
     }
 }
 
+TEST(CurlHttp, ABodyOrCredentialsFollowARedirectOnlyOnTheirOwnHost)
+{
+    LoopbackServer home;
+    LoopbackServer elsewhere;
+    home.on("/here", {.body = "home"});
+    elsewhere.on("/there", {.body = "elsewhere"});
+    const auto redirect = [&](int status, const std::string& to) {
+        home.on("/old", {.status = status, .headers = {{"Location", to}}});
+    };
+    auto withUser = home.url("/old");
+    withUser.insert("http://"s.size(), "player:secret@");
+    using enum HttpRequest::Method;
+
+    const std::vector<HttpRequest> keptHome{
+        {.method = post, .url = home.url("/old"), .body = "score=1"},
+        {.method = post, .url = home.url("/old")},
+        {.method = put, .url = home.url("/old"), .body = "{}"},
+        {.url = home.url("/old"), .headers = {{"authorization", "Bearer secret"}}},
+        {.url = home.url("/old"), .headers = {{"Cookie", "session=secret"}}},
+        {.url = withUser},
+    };
+    for (const int status : {301, 302, 303, 307, 308}) {
+        redirect(status, elsewhere.url("/there"));
+        for (const auto& request : keptHome) {
+            const auto response = fetch(request);
+            EXPECT_EQ(response.error, "Redirected to another host") << status << ' ' << request.url;
+            EXPECT_EQ(response.body, "");
+        }
+        EXPECT_EQ(elsewhere.requests().size(), 0U) << status;
+
+        redirect(status, "/here");
+        for (const auto& request : keptHome)
+            EXPECT_EQ(fetch(request).body, "home") << status << ' ' << request.url;
+    }
+
+    redirect(302, elsewhere.url("/there"));
+    EXPECT_EQ(fetch({.url = home.url("/old"), .headers = {{"X-Key", "7"}}}).body, "elsewhere");
+}
+
 TEST(CurlHttp, RefusesWhatIsUnsafeAndNeverNamesTheAddress)
 {
     LoopbackServer server;

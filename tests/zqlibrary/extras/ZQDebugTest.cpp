@@ -1,11 +1,12 @@
 #include "zqlibrary/extras/ZQDebug.h"
 
+#include "desktop/graphics/SdlGraphics.h"
+#include "engine/Engine.h"
 #include "tests/support/Harness.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace zq {
 namespace {
@@ -66,17 +67,44 @@ TEST_F(ZQDebugTest, ASlowMachineShowsALowRateThoughNoFrameIsLeftOut)
     EXPECT_THAT(line("framerate"), testing::MatchesRegex(R"(FPS: (58|62) \(min: 58\))"));
 }
 
-TEST_F(ZQDebugTest, ShowsTheMemoryInUse)
-{
-    const auto picture = app.engine().resources.picture("zqlibrary/ZQAssets/ZQClose_button.png");
-    const auto bytes = static_cast<double>(app.engine().resources.textureMemory());
-    ASSERT_GT(bytes, 0);
-    app.system.heap = 1'264'128;
-    debug.showFPS();
-    app.advanceFrames();
+/// The real pictures and fonts, with as much texture memory in use as a test says.
+struct MeasuredGraphics : desktop::SdlGraphics {
+    [[nodiscard]] std::size_t textureMemory() const override { return bytes; }
 
-    EXPECT_EQ(line("memory"), fmt::format("Tex: {:g} mb", std::ceil(bytes / 10'000) / 100));
+    std::size_t bytes = 0;
+};
+
+TEST(ZQDebugMemory, ShowsTheTexturesInMegabytesRoundedUpToAHundredthAndTheHeapInKilobytes)
+{
+    MeasuredGraphics graphics;
+    test::FakeAudio audio;
+    test::FakeFiles files;
+    test::FakeHttp http;
+    test::FakeSystem system;
+    system.heap = 1'264'128;
+    engine::Engine engine{{graphics, audio, files, http, system, {960, 640}, 1},
+                          test::HarnessOptions{}.content};
+    ZQDebug{engine}.showFPS();
+    const auto& overlay = dynamic_cast<engine::Group&>(*engine.foreground.children().back());
+    const auto line = [&](std::string_view id) {
+        return dynamic_cast<engine::Text&>(
+                   **std::ranges::find_if(overlay.children(),
+                                          [&](const auto& each) { return each->id() == id; }))
+            .text();
+    };
+
+    const std::pair<std::size_t, const char*> cases[] = {
+        {2'500'000, "Tex: 2.5 mb"}, {2'500'001, "Tex: 2.51 mb"}, {0, "Tex: 0 mb"},
+        {1, "Tex: 0.01 mb"},        {1'048'576, "Tex: 1.05 mb"}, {123'450'000, "Tex: 123.45 mb"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        graphics.bytes = bytes;
+        for (int frame = 0; frame < 5; ++frame)
+            engine.advance(20ms);
+        EXPECT_EQ(line("memory"), shown);
+    }
     EXPECT_EQ(line("globalMem"), "Mem: 1234.5");
+    engine.clearStage();
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST_F(ZQAdsTest, AnImmediateAnswerOfTheShopClosesTheOverlayToo)
 struct PlugIn : ZQNChartboost {
     std::string startedWith;
     std::function<bool()> shouldShow;
+    std::vector<std::string> asked;
     std::vector<std::string> shown;
 
     void init(std::string_view id, std::string_view signature) override
@@ -158,7 +159,8 @@ struct PlugIn : ZQNChartboost {
     }
     void showInterstitial(std::string_view location) override
     {
-        if (shouldShow())
+        asked.emplace_back(location);
+        if (shouldShow && shouldShow())
             shown.emplace_back(location);
     }
 };
@@ -169,9 +171,6 @@ TEST_F(ZQChartboostTest, StartsWithThePlatformsEntryAndShowsOnlyWhileEnabled)
 {
     const ZQChartboostConfig config{.android = {{"id", "signature"}}};
     PlugIn plugIn;
-    const ZQChartboost withoutEntry{&plugIn, app.system, platform, config};
-    EXPECT_EQ(plugIn.startedWith, "");
-
     ZQChartboost chartboost{&plugIn, app.system, android, config};
     chartboost.showInterstitial("early");
     chartboost.adsEnabled(true);
@@ -183,6 +182,18 @@ TEST_F(ZQChartboostTest, StartsWithThePlatformsEntryAndShowsOnlyWhileEnabled)
 
     ZQChartboost{nullptr, app.system, android, config}.showInterstitial("results");
     EXPECT_TRUE(app.system.printed("ZQNChartboost is missing"));
+}
+
+TEST_F(ZQChartboostTest, APlatformWithoutAnEntryLeavesThePlugInAlone)
+{
+    PlugIn plugIn;
+    ZQChartboost withoutEntry{&plugIn, app.system, platform, {.android = {{"id", "signature"}}}};
+    withoutEntry.adsEnabled(true);
+    withoutEntry.showInterstitial("results");
+    EXPECT_EQ(plugIn.startedWith, "");
+    EXPECT_FALSE(plugIn.shouldShow);
+    EXPECT_THAT(plugIn.asked, IsEmpty());
+    EXPECT_THAT(plugIn.shown, IsEmpty());
 }
 
 } // namespace

@@ -107,12 +107,23 @@ TEST_F(ZQPowerBarTest, APauseHoldsTheLegAndAStopEndsTheSweep)
 
 TEST_F(ZQPowerBarTest, ABarWithoutLengthOrSpeedReadsZero)
 {
-    for (auto* bar : {&newBar({}, 0), &newBar({.speed = 0}), &newBar({.speed = 0}, 0)}) {
-        bar->start();
+    const struct {
+        ZQPowerBar::Options settings;
+        double length;
+        std::vector<PowerBarEvent::Phase> sent;
+    } cases[] = {{{}, 0, {start, stop}}, {{.speed = 0}, 100, {start}}, {{.speed = 0}, 0, {start}}};
+    for (const auto& [settings, length, sent] : cases) {
+        auto& bar = newBar(settings, length);
+        phases.clear();
+        bar.start();
         app.advance(1s);
-        bar->stop();
+        // A bar that cannot move starts no endless leg, and waits for its tap.
+        EXPECT_EQ(transitionImproved.pendingCount(), 0U) << length;
+        EXPECT_EQ(phases, sent) << length;
+
+        bar.stop();
         EXPECT_EQ(reported, 0);
-        EXPECT_EQ(bar->children().back()->position(), bar->getMarkerPositionForValue(0));
+        EXPECT_EQ(bar.children().back()->position(), bar.getMarkerPositionForValue(0));
     }
 }
 

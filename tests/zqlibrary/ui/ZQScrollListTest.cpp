@@ -119,6 +119,26 @@ TEST_P(ZQScrollListTest, ComesToRestOnAnItem)
     }
 }
 
+TEST_P(ZQScrollListTest, AColumnLocksOnItsClosestItemAfreshWithoutAWordToTheFocusedOne)
+{
+    using Log = std::vector<std::string>;
+    const bool isColumn = GetParam() == ZQAxis::vertical;
+    build({.numItems = 5, .initialFocus = 2});
+    takeLog();
+    EXPECT_EQ(carousel->lockOnClosestItem(), 2);
+    EXPECT_EQ(takeLog(), isColumn ? Log{"got 2"} : Log{});
+
+    // Half way to item 4, item 3 is the closest.
+    carousel->focusOnItem(4);
+    app.advance(50ms);
+    EXPECT_EQ(carousel->lockOnClosestItem(), 3);
+    settle();
+    EXPECT_EQ(takeLog(),
+              (isColumn ? Log{"lost 2", "got 4", "got 3"} : Log{"lost 2", "got 4", "lost 4", "got 3"}));
+    EXPECT_DOUBLE_EQ(offset(), -240);
+    EXPECT_EQ(carousel->focusedItem(), carousel->list().children()[2].get());
+}
+
 TEST_P(ZQScrollListTest, ForwardsTapsToTheItemOrElseToTheBus)
 {
     const auto listening = engine.bus.subscribe<engine::TouchEvent>([this](const engine::TouchEvent& touch) {

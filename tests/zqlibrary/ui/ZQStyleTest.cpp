@@ -241,6 +241,18 @@ TEST_F(ZQStyleTest, AStateIsChosenByValueOrByPosition)
     EXPECT_EQ(button.currentStateIndex(), 4);
 }
 
+TEST_F(ZQStyleTest, AStateButtonWithAnUnknownInitialStateShowsItsFirst)
+{
+    const std::vector<ZQStateButton::Selector> unknown{std::string{"unknown"}, 0, 5};
+    for (const auto& initial : unknown) {
+        const auto& button = showSwitch(initial);
+        EXPECT_THAT(app.texts(), ElementsAre("ON"));
+        EXPECT_EQ(button.currentStateIndex(), 1);
+        engine.foreground.removeChildren();
+        app.advanceFrames();
+    }
+}
+
 TEST_F(ZQStyleTest, PressingAStateButtonOnlyCallsBack)
 {
     auto& button = showSwitch(true);

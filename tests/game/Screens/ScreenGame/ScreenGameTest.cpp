@@ -203,6 +203,16 @@ struct PauseTest : ScreenGameTest {
         return std::tuple{fight.state(), fight.player1().lives().lives(), fight.player2().lives().lives(),
                           fight.player1().powerBar().getValue(), fight.player2().powerBar().getValue()};
     }
+
+    /// A long pause, through which nothing may change.
+    void pauseAWhile()
+    {
+        const auto before = standing();
+        pause();
+        app.advance(10s);
+        EXPECT_EQ(standing(), before);
+        resume();
+    }
 };
 
 TEST_F(PauseTest, AFightThatIsPausedOverAndOverStandsStillEachTimeAndIsPlayedToItsEnd)
@@ -239,6 +249,31 @@ TEST_F(PauseTest, TheMillisecondAfterASwipeIsHeldToo)
     resume();
     app.advance(502ms);
     EXPECT_EQ(fight.state(), kStateStateMiss);
+}
+
+TEST_F(PauseTest, TheQuarterSecondAfterEitherBarStopsIsHeldToo)
+{
+    const auto& fight = startFight();
+    ASSERT_TRUE(bot.playUntil(kStatePrepareAttack));
+    bot.tap();
+    app.advance(100ms);
+    pauseAWhile();
+    app.advance(649ms);
+    EXPECT_EQ(fight.state(), kStatePrepareAttack);
+    app.advance(2ms);
+    EXPECT_EQ(fight.state(), kStatePrepareDefense);
+
+    bool opponentStopped = false;
+    const auto watching = app.engine().bus.subscribe<zq::PowerBarEvent>([&](const zq::PowerBarEvent& event) {
+        opponentStopped = opponentStopped || (event.target == &fight.player2().powerBar() &&
+                                              event.phase == zq::PowerBarEvent::Phase::stop);
+    });
+    ASSERT_TRUE(app.advanceUntil([&] { return opponentStopped; }));
+    pauseAWhile();
+    app.advance(499ms);
+    EXPECT_EQ(fight.state(), kStatePrepareDefense);
+    app.advance(251ms);
+    EXPECT_EQ(fight.state(), kStateExecuteAttack);
 }
 
 TEST_F(PauseTest, APauseAfterTheSignalCostsNoReactionTime)
