@@ -154,7 +154,7 @@ TEST_F(ScreenGameTest, AFallThatEndsWhileTheSceneFadesOutOffersNoContinue)
     bot.style = FightBot::kHopeless;
     ASSERT_TRUE(bot.playToKnockOut());
     app.advance(2400ms);
-    zq.notification.notify(kExitGameNotification);
+    zq.notification.notify(ExitGameNotification{});
     app.advance(1s);
     EXPECT_EQ(scenes.overlay(), nullptr);
 }
@@ -178,7 +178,7 @@ TEST_F(ScreenGameTest, TheBannerShowsDuringAFightUnlessAdsWereRemoved)
 {
     startFight();
     EXPECT_TRUE(zq.ads.showingAds());
-    zq.notification.notify(kExitGameNotification);
+    zq.notification.notify(ExitGameNotification{});
     app.finishSceneChange();
     EXPECT_FALSE(zq.ads.showingAds());
 
@@ -275,7 +275,7 @@ TEST_F(PauseTest, APauseDuringTheResumeDelayOrOnTopOfAnotherWaitsForItsOwnResume
     app.suspend();
     app.resume();
     app.advance(5s);
-    zq.notification.notify(kWillBuyIAPInGame);
+    zq.notification.notify(WillBuyIAPInGame{});
     app.advance(5s);
     EXPECT_EQ(standing(), before);
 
@@ -351,7 +351,7 @@ TEST_F(PauseTest, TheOfferToContinueOutlastsASuspensionAndAPause)
     app.resume();
     EXPECT_EQ(scenes.overlayName(), continueScreenModule);
 
-    zq.notification.notify(kWillBuyIAPInGame);
+    zq.notification.notify(WillBuyIAPInGame{});
     app.advance(20s);
     resume();
     app.advance(501ms);
