@@ -55,6 +55,23 @@ TEST_F(CardScreens, ExactlyOneModeIsTickedAndTheNextVisitOpensOnIt)
     EXPECT_TRUE(isTicked("NORMAL MODE"));
 }
 
+TEST_F(CardScreens, AStoredChoiceThatNamesNoCardTicksNoneAndTheRunTakesTheDefault)
+{
+    zq.settings.write(kCurrentGameMode, std::string{"nightmare"});
+    zq.settings.write(kCurrentCharacter, std::string{"kCharacterJanitor"});
+    choose("btPlay");
+    EXPECT_EQ(titleInFocus(), "EASY MODE");
+    for (const char* mode : {"EASY MODE", "NORMAL MODE", "HARD MODE"})
+        EXPECT_FALSE(isTicked(mode)) << mode;
+
+    choose("PLAY");
+    EXPECT_EQ(titleInFocus(), "NERD");
+    for (const char* character : {"NERD", "CHEERLEADER", "QUARTERBACK", "TEACHER", "PRINCIPAL"})
+        EXPECT_FALSE(isTicked(character)) << character;
+    startLadder();
+    EXPECT_TRUE(recorded("GameStart - kCharacterNerd - kGameModeEasy"));
+}
+
 TEST_F(CardScreens, ADragThatStartsOnABuyButtonBuysNothing)
 {
     zq.credits.setCredits(kCreditCoins, 600);
