@@ -327,6 +327,25 @@ TEST_F(PauseTest, APauseAheadOfTheBannerDoesNotRobThePlayerOfIt)
     }
 }
 
+TEST_F(PauseTest, ExitFadesTheOverlayOutAndOnlyThenFadesToTheTitle)
+{
+    startFight();
+    pause();
+    app.tap("EXIT");
+    app.advance(250ms);
+    ASSERT_EQ(scenes.overlayName(), pauseScreenModule);
+    EXPECT_EQ(scenes.sceneName(), gameScreenModule);
+    EXPECT_NEAR(scenes.overlay()->alpha(), 0.5, 0.1);
+
+    app.advance(270ms);
+    EXPECT_EQ(scenes.overlay(), nullptr);
+    ASSERT_EQ(scenes.sceneName(), homeScreenModule);
+    EXPECT_LT(scenes.scene()->alpha(), 1) << "The title fades in";
+    app.advance(250ms);
+    EXPECT_FALSE(scenes.isChanging());
+    EXPECT_EQ(scenes.scene()->alpha(), 1);
+}
+
 TEST_F(PauseTest, SuspendingPausesOnceAndOnlyThePlayerResumes)
 {
     startFight();
