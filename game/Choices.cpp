@@ -14,10 +14,10 @@ constexpr std::array kCharacterNames{"kCharacterNerd",    "kCharacterCheerleader
                                      "kCharacterTeacher", "kCharacterPrincipal",   "kCharacterJanitor"};
 
 template <typename Choice>
-Choice choiceNamed(const std::optional<std::string>& name, std::span<const char* const> names)
+std::optional<Choice> choiceNamed(const std::optional<std::string>& name, std::span<const char* const> names)
 {
     const auto found = std::ranges::find(names, name.value_or(""));
-    return found == names.end() ? Choice{} : static_cast<Choice>(found - names.begin());
+    return found == names.end() ? std::nullopt : std::optional{static_cast<Choice>(found - names.begin())};
 }
 
 } // namespace
@@ -32,15 +32,24 @@ std::string nameOf(CharacterId character)
     return kCharacterNames.at(static_cast<std::size_t>(character));
 }
 
-GameMode currentGameMode(const ZQSettingsFile& settings)
+std::optional<GameMode> storedGameMode(const ZQSettingsFile& settings)
 {
     return choiceNamed<GameMode>(settings.read<std::string>(kCurrentGameMode), kModeNames);
 }
 
+std::optional<CharacterId> storedCharacter(const ZQSettingsFile& settings)
+{
+    return choiceNamed<CharacterId>(settings.read<std::string>(kCurrentCharacter), kCharacterNames);
+}
+
+GameMode currentGameMode(const ZQSettingsFile& settings)
+{
+    return storedGameMode(settings).value_or(GameMode{});
+}
+
 CharacterId currentCharacter(const ZQSettingsFile& settings)
 {
-    const auto character =
-        choiceNamed<CharacterId>(settings.read<std::string>(kCurrentCharacter), kCharacterNames);
+    const auto character = storedCharacter(settings).value_or(CharacterId{});
     return character == kCharacterJanitor ? kCharacterNerd : character;
 }
 

@@ -100,6 +100,17 @@ inline constexpr char kProductCoinsPack1[] = "kProductCoinsPack1";
 inline constexpr char kProductCoinsPack2[] = "kProductCoinsPack2";
 inline constexpr char kProductCoinsPack3[] = "kProductCoinsPack3";
 
+// Notifications on `ZQNotification`, by the name that each carries; Notifications.h gives what they
+// hold. Unlike every other key, pause, resume and restart are not named after themselves.
+
+inline constexpr char kPauseNotification[] = "pauseEvent";
+inline constexpr char kResumeNotification[] = "resumeEvent";
+inline constexpr char kRestartNotification[] = "restartEvent";
+inline constexpr char kExitGameNotification[] = "kExitGameNotification";
+inline constexpr char kGameOverNotification[] = "kGameOverNotification";
+inline constexpr char kContinueNotification[] = "kContinueNotification";
+inline constexpr char kWillBuyIAPInGame[] = "kWillBuyIAPInGame";
+
 // What the player chooses. Choices.h keeps both in the settings.
 
 enum class GameMode { kGameModeEasy, kGameModeNormal, kGameModeHard };

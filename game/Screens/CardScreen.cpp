@@ -37,6 +37,9 @@ void CardScreen::addTableView(const std::vector<Card::Item>& tableViewItems, dou
                                  .itemCallback = buildCard,
                                  .initialFocus = initialFocus,
                                  .position = {screen().centerX, screen().centerY + yOffset}}));
+    // Whether or not the screen shows the coins too, and like them from now on.
+    registerWhileShown<ShopNotificationDidBuy>(
+        [this](const ShopNotificationDidBuy& purchase) { didBuy(*purchase.product); });
 }
 
 std::unique_ptr<Card> CardScreen::newTableViewItem(const Card::Item& item)

@@ -31,7 +31,8 @@ protected:
     [[nodiscard]] virtual std::unique_ptr<Card> newTableViewItem(const Card::Item& item);
     [[nodiscard]] const std::vector<Card*>& cells() const { return cells_; }
 
-    void didBuy(const ZQProduct& product) override;
+    /// A purchase has been completed while the cards are shown.
+    virtual void didBuy(const ZQProduct& product);
 
 private:
     std::vector<Card*> cells_;

@@ -91,10 +91,7 @@ void MenuScreen::addCoinHolder()
     holder_->setId("coins");
     showCoins();
     // From now on, since a slow store may deliver while the screen is still fading in.
-    registerWhileShown<ShopNotificationDidBuy>([this](const ShopNotificationDidBuy& purchase) {
-        didBuy(*purchase.product);
-        showCoins();
-    });
+    registerWhileShown<ShopNotificationDidBuy>([this] { showCoins(); });
 }
 
 void MenuScreen::showCoins()

@@ -50,8 +50,6 @@ protected:
     virtual void backButtonEvent() {}
     virtual void claimBackKey();
     virtual void releaseBackKey();
-    /// A purchase has been completed while a screen with a coin plate is shown.
-    virtual void didBuy(const ZQProduct& /*product*/) {}
 
     /// From now until the screen is hidden.
     void keepWhileShown(engine::Subscription subscription);

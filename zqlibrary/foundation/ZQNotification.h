@@ -14,7 +14,7 @@
 namespace zq {
 
 /// The game's own publish/subscribe bus, apart from the engine's. Any struct can be a notification;
-/// its type is its name.
+/// its type, and not a name that it may carry, tells it apart.
 ///
 /// Subscribers are called at once, newest first, and may register, deregister and notify. One added
 /// during a notification is not called by it, and one removed is not called any more.

@@ -54,6 +54,52 @@ void printEntries(engine::System& system, const json& table, std::size_t indent)
     }
 }
 
+/// Both records, or both lists: then their entries are taken key by key, or position by position.
+bool isSameShape(const json& left, const json& right)
+{
+    return (left.is_object() && right.is_object()) || (left.is_array() && right.is_array());
+}
+
+json emptyLike(const json& value)
+{
+    return value.is_array() ? json::array() : json::object();
+}
+
+void complete(json& options, const json& defaults, bool overwrite);
+
+void completeEntry(json& value, const json& fallback, bool overwrite)
+{
+    if (!isSameShape(value, fallback) && (value.is_null() || overwrite)) {
+        if (!fallback.is_structured()) {
+            value = fallback;
+            return;
+        }
+        // Filled entry by entry, so that no null of the defaults comes along.
+        value = emptyLike(fallback);
+    }
+    if (isSameShape(value, fallback))
+        complete(value, fallback, overwrite);
+}
+
+/// A null among the defaults is absent: it neither adds a key nor replaces a value.
+void complete(json& options, const json& defaults, bool overwrite)
+{
+    if (options.is_object()) {
+        for (const auto& [key, fallback] : defaults.items())
+            if (!fallback.is_null())
+                completeEntry(options[key], fallback, overwrite);
+        return;
+    }
+    for (std::size_t position = 0; position < defaults.size(); ++position) {
+        if (defaults[position].is_null())
+            continue;
+        // A shorter list grows up to this position; the gap before it, if any, stays absent.
+        while (options.size() <= position)
+            options.push_back(nullptr);
+        completeEntry(options[position], defaults[position], overwrite);
+    }
+}
+
 } // namespace
 
 template <Scalar T>
@@ -85,17 +131,9 @@ const json& at(const json& record, std::string_view key)
 json& insertDefaultKeys(json& options, const json& defaults, bool overwrite)
 {
     if (options.is_null())
-        options = json::object();
-    if (!options.is_object() || !defaults.is_object())
-        return options;
-
-    for (const auto& [key, fallback] : defaults.items()) {
-        auto& value = options[key];
-        if (value.is_object() && fallback.is_object())
-            insertDefaultKeys(value, fallback, overwrite);
-        else if (value.is_null() || overwrite)
-            value = fallback;
-    }
+        options = emptyLike(defaults);
+    if (isSameShape(options, defaults))
+        complete(options, defaults, overwrite);
     return options;
 }
 

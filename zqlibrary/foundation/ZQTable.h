@@ -33,11 +33,13 @@ template <Scalar T>
     return as<T>(at(record, key));
 }
 
-/// Gives `options` the keys of `defaults` that it lacks, also within records that both have. With
-/// `overwrite`, its other values are replaced too. Returns `options`.
+/// Gives `options` the keys of `defaults` that it lacks, also within records that both have. A list
+/// is a record whose keys are its positions: a shorter one is completed from the default's later
+/// positions. With `overwrite`, the other values are replaced too. Returns `options`.
 nlohmann::json& insertDefaultKeys(nlohmann::json& options, const nlohmann::json& defaults,
                                   bool overwrite = false);
-/// Stores the values of `source` in `target`, merging records that both have. Returns `target`.
+/// Stores the values of `source` in `target`, merging the records and the lists that both have, and
+/// passing over the nulls of `source`. Returns `target`.
 nlohmann::json& merge(nlohmann::json& target, const nlohmann::json& source);
 [[nodiscard]] nlohmann::json copy(const nlohmann::json& table);
 /// A record's key or a list's lowest position that holds the value.

@@ -28,7 +28,8 @@ public:
 
     /// Reads a save. `defaults`, a record or a list, says what it should be, and stands in for a
     /// file that is missing or damaged. A record is completed from it: a value of another kind
-    /// than its default counts as missing, and keys without a default are kept.
+    /// than its default counts as missing, and keys without a default are kept. A list is completed
+    /// position by position, so a list that may be saved shorter needs an empty default.
     [[nodiscard]] nlohmann::json load(const std::string& fileName, const nlohmann::json& defaults);
     /// For damage that only the owner of a save can tell. `load` calls it for all that it finds.
     void keepDamaged(const std::string& fileName);

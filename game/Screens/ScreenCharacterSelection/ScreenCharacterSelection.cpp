@@ -36,7 +36,7 @@ ChoiceScreen::Choice ScreenCharacterSelection::newChoice(CharacterId id, const c
         return image;
     };
     return {.item = newItem(title, statusImage, {-1, -6}),
-            .isStored = id == currentCharacter(zq().settings),
+            .isStored = id == storedCharacter(zq().settings),
             .store = [this, id] { setCharacter(id); },
             .lock = lock};
 }

@@ -53,7 +53,7 @@ void Hud::pauseGame()
 {
     zq_.audio.playSound(kSFXButtonSound1);
     zq_.engine.scenes.showOverlay(pauseScreenModule, {.time = 400ms});
-    zq_.notification.notify(kPauseNotification);
+    zq_.notification.notify(PauseNotification{});
 }
 
 void Hud::pauseHud()

@@ -3,6 +3,8 @@
 #include "game/Screens/ScreenGameOver/GameOverParams.h"
 #include "game/Screens/ScreenStory/StoryConfiguration.h"
 
+#include <utility>
+
 namespace kelvane {
 
 ScreenGame::ScreenGame(const GameContext& context)
@@ -57,6 +59,8 @@ void ScreenGame::overlayEnded(std::string_view name)
 {
     if (name == continueScreenModule)
         addPauseBeforeExitListener();
+    if (std::exchange(leavesWithOverlay_, false))
+        goToTitle();
 }
 
 void ScreenGame::startMusic()
@@ -75,12 +79,23 @@ void ScreenGame::registerNotifications()
     auto& bus = zq_.notification;
     notifications_.push_back(
         bus.register_<GameOverNotification>(std::bind_front(&ScreenGame::gameOver, this)));
-    notifications_.push_back(bus.register_<ExitGameNotification>([this] {
-        context_.engine.scenes.gotoScene(homeScreenModule,
-                                         {.effect = engine::Effect::crossFade, .time = 250ms});
-    }));
+    notifications_.push_back(bus.register_<ExitGameNotification>([this] { exitGame(); }));
     notifications_.push_back(bus.register_<PauseNotification>([this] { removePauseBeforeExitListener(); }));
     notifications_.push_back(bus.register_<ResumeNotification>([this] { addPauseBeforeExitListener(); }));
+}
+
+// A scene change would take the overlay away at once, and its own fade with it.
+void ScreenGame::exitGame()
+{
+    if (context_.engine.scenes.overlay())
+        leavesWithOverlay_ = true;
+    else
+        goToTitle();
+}
+
+void ScreenGame::goToTitle()
+{
+    context_.engine.scenes.gotoScene(homeScreenModule, {.effect = engine::Effect::crossFade, .time = 250ms});
 }
 
 void ScreenGame::gameOver(const GameOverNotification& result)

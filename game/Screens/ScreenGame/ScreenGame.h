@@ -25,6 +25,9 @@ private:
     void startMusic();
     void registerNotifications();
     void gameOver(const GameOverNotification& result);
+    /// To the title, once the overlay that asked for it, if any, has faded out.
+    void exitGame();
+    void goToTitle();
     void addPauseBeforeExitListener();
     void removePauseBeforeExitListener() { pauseBeforeExit_.reset(); }
 
@@ -33,6 +36,7 @@ private:
     Game& game_;
     Hud& hud_;
     engine::Subscription pauseBeforeExit_;
+    bool leavesWithOverlay_ = false;
     std::vector<engine::Subscription> notifications_;
 };
 

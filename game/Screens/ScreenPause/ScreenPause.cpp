@@ -27,14 +27,14 @@ ScreenPause::ScreenPause(const GameContext& context) : MenuScreen{context}
 void ScreenPause::resumeButtonEvent()
 {
     playClick();
-    zq().notification.notify(kResumeNotification);
+    zq().notification.notify(ResumeNotification{});
     close();
 }
 
 void ScreenPause::exitButtonEvent()
 {
     playClick();
-    zq().notification.notify(kExitGameNotification);
+    zq().notification.notify(ExitGameNotification{});
     close(crossFade(500ms));
 }
 

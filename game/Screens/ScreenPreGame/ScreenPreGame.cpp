@@ -10,7 +10,7 @@ ScreenPreGame::ScreenPreGame(const GameContext& context) : ChoiceScreen{context}
     const auto card = [this](GameMode mode, const char* title, const char* icon,
                              std::optional<Lock> lock = {}) {
         return Choice{.item = newItem(title, kPreGameSheet.frame(icon), {0, -8}),
-                      .isStored = mode == currentGameMode(zq().settings),
+                      .isStored = mode == storedGameMode(zq().settings),
                       .store = [this, mode] { setGameMode(mode); },
                       .lock = lock};
     };

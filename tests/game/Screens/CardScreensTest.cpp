@@ -1,4 +1,6 @@
 #include "desktop/services/LocalServices.h"
+#include "game/Screens/CardScreen.h"
+#include "game/Sheets.h"
 #include "tests/game/support/Player.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,17 @@ namespace {
 
 using test::controlOn;
 using test::isInState;
+
+/// A card that sells hard mode, on a screen without a coin plate.
+struct BareCardScreen : CardScreen {
+    explicit BareCardScreen(const GameContext& context) : CardScreen{context}
+    {
+        Card::Item item = newItem("HARD MODE", kPreGameSheet.frame("icon_mode_hard"), {});
+        item.product = product(kProductUnlockHardMode);
+        addBackdrop();
+        addTableView({item}, 0);
+    }
+};
 
 struct CardScreens : testing::Test, test::Player {
     bool isTicked(std::string_view title) { return isInState(controlOn(browseTo(title), "checkbox"), true); }
@@ -53,6 +66,23 @@ TEST_F(CardScreens, ExactlyOneModeIsTickedAndTheNextVisitOpensOnIt)
     choose("BACK");
     EXPECT_EQ(titleInFocus(), "NORMAL MODE");
     EXPECT_TRUE(isTicked("NORMAL MODE"));
+}
+
+TEST_F(CardScreens, AStoredChoiceThatNamesNoCardTicksNoneAndTheRunTakesTheDefault)
+{
+    zq.settings.write(kCurrentGameMode, std::string{"nightmare"});
+    zq.settings.write(kCurrentCharacter, std::string{"kCharacterJanitor"});
+    choose("btPlay");
+    EXPECT_EQ(titleInFocus(), "EASY MODE");
+    for (const char* mode : {"EASY MODE", "NORMAL MODE", "HARD MODE"})
+        EXPECT_FALSE(isTicked(mode)) << mode;
+
+    choose("PLAY");
+    EXPECT_EQ(titleInFocus(), "NERD");
+    for (const char* character : {"NERD", "CHEERLEADER", "QUARTERBACK", "TEACHER", "PRINCIPAL"})
+        EXPECT_FALSE(isTicked(character)) << character;
+    startLadder();
+    EXPECT_TRUE(recorded("GameStart - kCharacterNerd - kGameModeEasy"));
 }
 
 TEST_F(CardScreens, ADragThatStartsOnABuyButtonBuysNothing)
@@ -229,6 +259,20 @@ TEST_F(CardScreens, TheShopSellsCoinsAgainAndAgainAndTheRemovalOfAdsOnce)
     choose("BACK");
     choose("SHOP");
     EXPECT_FALSE(shows("REMOVE ADS", "btBuyIAP"));
+}
+
+TEST_F(CardScreens, ACardScreenWithoutACoinPlateStillTakesTheBuyButtonsOffABoughtCard)
+{
+    scenes.define("BareCardScreen",
+                  [this](const std::any&) { return std::make_unique<BareCardScreen>(program.context); });
+    scenes.gotoScene("BareCardScreen");
+    app.finishSceneChange();
+    zq.credits.setCredits(kCreditCoins, 700);
+    ASSERT_TRUE(shows("HARD MODE", "btBuyCoins"));
+
+    tapOnCard("HARD MODE", "btBuyCoins");
+    EXPECT_EQ(credits(kCreditHardMode), 1);
+    EXPECT_FALSE(shows("HARD MODE", "btBuyCoins") || shows("HARD MODE", "btBuyIAP"));
 }
 
 TEST_F(CardScreens, WhatTheStoreDeliversWhileAScreenFadesInIsShown)

@@ -29,6 +29,38 @@ TEST(ZQTable, CompletesAndMergesRecordsAtEveryDepth)
     EXPECT_EQ(insertDefaultKeys(absent, defaults), defaults);
 }
 
+TEST(ZQTable, ListsAreRecordsKeyedByPositionAndNullsAreAbsent)
+{
+    struct Case {
+        const char* options;
+        const char* defaults;
+        const char* completed;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {R"({"l": [1]})", R"({"l": [7, 8, 9]})", R"({"l": [1, 8, 9]})", R"({"l": [7, 8, 9]})"},
+        {R"({"l": [1, 2, 3]})", R"({"l": [7]})", R"({"l": [1, 2, 3]})", R"({"l": [7, 2, 3]})"},
+        {R"([{"x": 1}])", R"([{"x": 9, "y": 8}, {"x": 5}])", R"([{"x": 1, "y": 8}, {"x": 5}])",
+         R"([{"x": 9, "y": 8}, {"x": 5}])"},
+        {R"({"l": [null, 2], "a": null})", R"({"l": [1, 5], "a": 3})", R"({"l": [1, 2], "a": 3})",
+         R"({"l": [1, 5], "a": 3})"},
+        {R"({"a": 1, "l": [1, 2], "s": {"x": 1}})",
+         R"({"a": null, "l": [null, 3, null], "s": null, "t": {"u": null}})",
+         R"({"a": 1, "l": [1, 2], "s": {"x": 1}, "t": {}})",
+         R"({"a": 1, "l": [1, 3], "s": {"x": 1}, "t": {}})"},
+        {R"({"l": [1]})", R"({"l": [null, null, 3]})", R"({"l": [1, null, 3]})", R"({"l": [1, null, 3]})"},
+        {R"({"l": {"a": 1}, "r": [1]})", R"({"l": [1], "r": {"a": 1}})", R"({"l": {"a": 1}, "r": [1]})",
+         R"({"l": [1], "r": {"a": 1}})"},
+        {"null", R"([1, {"x": null}])", R"([1, {}])", R"([1, {}])"},
+    };
+    for (const auto& [options, defaults, completed, merged] : cases) {
+        auto completing = json::parse(options);
+        EXPECT_EQ(insertDefaultKeys(completing, json::parse(defaults)), json::parse(completed)) << options;
+        auto merging = json::parse(options);
+        EXPECT_EQ(merge(merging, json::parse(defaults)), json::parse(merged)) << options;
+    }
+}
+
 TEST(ZQTable, AWholeNumberMustBeWholeAndInRange)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {

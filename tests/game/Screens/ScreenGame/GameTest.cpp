@@ -216,8 +216,8 @@ TEST_F(GameTest, ARestartEvenOutOfAPausedReactionBeginsAPlayableFirstTurn)
 {
     ASSERT_TRUE(bot.playUntil(kStateExecuteDefense));
     const double lostBefore = lost(fight.player2());
-    zq.notification.notify(kPauseNotification);
-    zq.notification.notify(kRestartNotification);
+    zq.notification.notify(PauseNotification{});
+    zq.notification.notify(RestartNotification{});
     EXPECT_FALSE(app.shows("defense_time"));
     EXPECT_EQ(fight.bonuses(), ScoreBonus{});
 
@@ -248,12 +248,12 @@ TEST_F(GameTest, TheHudFollowsEachLifeWithAQuickLayerAndASlowOne)
 
     fight.player2().setLifePercent(0.75);
     app.advanceFrames(60);
-    zq.notification.notify(kPauseNotification);
+    zq.notification.notify(PauseNotification{});
     app.advanceFrames(60);
     EXPECT_THAT(layers("player2LifeBar"), Pair(DoubleNear(-25, 0.01), -37.75));
     EXPECT_THAT(layers("player1LifeBar"), Pair(-5, -5));
 
-    zq.notification.notify(kResumeNotification);
+    zq.notification.notify(ResumeNotification{});
     app.advance(660ms);
     EXPECT_THAT(layers("player2LifeBar"), Pair(-37.75, -37.75));
 }

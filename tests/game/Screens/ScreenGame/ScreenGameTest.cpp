@@ -154,7 +154,7 @@ TEST_F(ScreenGameTest, AFallThatEndsWhileTheSceneFadesOutOffersNoContinue)
     bot.style = FightBot::kHopeless;
     ASSERT_TRUE(bot.playToKnockOut());
     app.advance(2400ms);
-    zq.notification.notify(kExitGameNotification);
+    zq.notification.notify(ExitGameNotification{});
     app.advance(1s);
     EXPECT_EQ(scenes.overlay(), nullptr);
 }
@@ -178,7 +178,7 @@ TEST_F(ScreenGameTest, TheBannerShowsDuringAFightUnlessAdsWereRemoved)
 {
     startFight();
     EXPECT_TRUE(zq.ads.showingAds());
-    zq.notification.notify(kExitGameNotification);
+    zq.notification.notify(ExitGameNotification{});
     app.finishSceneChange();
     EXPECT_FALSE(zq.ads.showingAds());
 
@@ -310,7 +310,7 @@ TEST_F(PauseTest, APauseDuringTheResumeDelayOrOnTopOfAnotherWaitsForItsOwnResume
     app.suspend();
     app.resume();
     app.advance(5s);
-    zq.notification.notify(kWillBuyIAPInGame);
+    zq.notification.notify(WillBuyIAPInGame{});
     app.advance(5s);
     EXPECT_EQ(standing(), before);
 
@@ -362,6 +362,25 @@ TEST_F(PauseTest, APauseAheadOfTheBannerDoesNotRobThePlayerOfIt)
     }
 }
 
+TEST_F(PauseTest, ExitFadesTheOverlayOutAndOnlyThenFadesToTheTitle)
+{
+    startFight();
+    pause();
+    app.tap("EXIT");
+    app.advance(250ms);
+    ASSERT_EQ(scenes.overlayName(), pauseScreenModule);
+    EXPECT_EQ(scenes.sceneName(), gameScreenModule);
+    EXPECT_NEAR(scenes.overlay()->alpha(), 0.5, 0.1);
+
+    app.advance(270ms);
+    EXPECT_EQ(scenes.overlay(), nullptr);
+    ASSERT_EQ(scenes.sceneName(), homeScreenModule);
+    EXPECT_LT(scenes.scene()->alpha(), 1) << "The title fades in";
+    app.advance(250ms);
+    EXPECT_FALSE(scenes.isChanging());
+    EXPECT_EQ(scenes.scene()->alpha(), 1);
+}
+
 TEST_F(PauseTest, SuspendingPausesOnceAndOnlyThePlayerResumes)
 {
     startFight();
@@ -386,7 +405,7 @@ TEST_F(PauseTest, TheOfferToContinueOutlastsASuspensionAndAPause)
     app.resume();
     EXPECT_EQ(scenes.overlayName(), continueScreenModule);
 
-    zq.notification.notify(kWillBuyIAPInGame);
+    zq.notification.notify(WillBuyIAPInGame{});
     app.advance(20s);
     resume();
     app.advance(501ms);
