@@ -11,7 +11,8 @@ namespace kelvane {
 namespace {
 
 constexpr int kRowCount = 5;
-/// On a screen tall enough for all the rows at this spacing, from this height down.
+/// Where the screen has room for it, the first row stands this far below the top of the content
+/// area, and the rows this far apart.
 constexpr double kFirstRowY = 100;
 constexpr double kRowSpacing = 70;
 
