@@ -137,8 +137,7 @@ void ScreenGameOver::addResults(const GameOverParams& params)
         hint.setVisible(linesEnd - scrollView.scrollPosition().y > openEnd);
     };
     showHint();
-    followingScroll_ = context().engine.bus.subscribe<engine::FrameEvent>(
-        [showHint](const engine::FrameEvent&) { showHint(); });
+    scrollView.setOnScroll(showHint);
 }
 
 std::unique_ptr<engine::Group> ScreenGameOver::newLifePanel()

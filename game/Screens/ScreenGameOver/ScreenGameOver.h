@@ -43,7 +43,6 @@ private:
     const bool complete_ = gameState().complete();
     ZQLoadingBar* lifeBar_ = nullptr;
     PowerUpIndicator* powerUpHolder_ = nullptr;
-    engine::Subscription followingScroll_;
 };
 
 } // namespace kelvane
