@@ -39,7 +39,12 @@ ScrollView::ScrollView(EventBus& bus, const Options& options)
 void ScrollView::scrollTo(Point position)
 {
     const Point range = scrollRange();
-    content_->setPosition(-Point{std::clamp(position.x, 0.0, range.x), std::clamp(position.y, 0.0, range.y)});
+    const Point place = -Point{std::clamp(position.x, 0.0, range.x), std::clamp(position.y, 0.0, range.y)};
+    if (place == content_->position())
+        return;
+    content_->setPosition(place);
+    if (onScroll_)
+        onScroll_();
 }
 
 bool ScrollView::takeOverTouch(const TouchEvent& touch)

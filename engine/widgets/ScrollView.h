@@ -3,7 +3,9 @@
 #include "engine/core/Color.h"
 #include "engine/display/Group.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] Point scrollPosition() const { return -content_->position(); }
     /// Goes there at once, as far as the content reaches.
     void scrollTo(Point position);
+    /// Called after each move of the content, by a finger, a glide or `scrollTo`.
+    void setOnScroll(std::function<void()> onScroll) { onScroll_ = std::move(onScroll); }
 
     bool takeOverTouch(const TouchEvent& touch) override;
 
@@ -58,6 +62,7 @@ private:
     std::optional<Drag> drag_;
     Point velocity_; ///< Of the content, in units per millisecond.
     Subscription gliding_;
+    std::function<void()> onScroll_;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "tests/engine/EngineTest.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -139,11 +142,14 @@ TEST_F(Input, AScrollViewTakesADragFromItsButtonAndGlidesToItsEnd)
         engine.bus, ScrollView::Options{.frame = {100, 50, 300, 250}, .scrollSize = Size{200, 400}});
     auto& first = addButton(view.content(), "first", {100, 150});
     addButton(view.content(), "last", {100, 370});
+    std::vector<Point> reported;
+    view.setOnScroll([&] { reported.push_back(view.scrollPosition()); });
     const Census atRest = app.census();
     EXPECT_FALSE(app.shows("last"));
 
     app.drag({200, 200}, {230, 195});
     EXPECT_THAT(takeLog(), ElementsAre("first")) << "it does not scroll sideways";
+    EXPECT_THAT(reported, IsEmpty());
 
     app.drag({200, 200}, {200, 100}, 100ms);
     EXPECT_FALSE(first.isPressed());
@@ -151,6 +157,9 @@ TEST_F(Input, AScrollViewTakesADragFromItsButtonAndGlidesToItsEnd)
     app.advance(3s);
     EXPECT_EQ(view.scrollPosition(), (Point{0, 200}));
     EXPECT_EQ(app.census(), atRest);
+    ASSERT_THAT(reported, Not(IsEmpty()));
+    EXPECT_EQ(reported.back(), view.scrollPosition()) << "the glide reports its end";
+    EXPECT_EQ(std::ranges::adjacent_find(reported), reported.end()) << "only moves are reported";
     app.tap("last");
     EXPECT_THAT(log, ElementsAre("last"));
 }

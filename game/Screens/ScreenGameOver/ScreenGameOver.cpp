@@ -4,16 +4,23 @@
 #include "game/Screens/ScreenGame/Character.h"
 #include "game/Screens/ScreenGame/GameConfiguration.h"
 #include "game/Screens/ScreenGame/LifeBar.h"
+#include "game/Screens/ScrollWindow.h"
 #include "game/Sheets.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace kelvane {
 
 namespace {
 
-constexpr double kScrollRange = 110;
 constexpr double kScoreRowSpacing = 20;
+/// Between the window of the score lines and what lies above and below it.
+constexpr double kWindowGap = 4;
+/// Left below the last line when the list has scrolled to its end.
+constexpr double kEndGap = 4;
 /// The rating prompt hears of completed ladders in a cycle of this length.
 constexpr int kRatingCycle = 3;
 
@@ -69,26 +76,68 @@ std::string ScreenGameOver::runName() const
 
 void ScreenGameOver::addResults(const GameOverParams& params)
 {
+    // The life panel stays put. The power-ups and the score lines go into a window between it and
+    // the buttons, which scrolls when they do not all fit, with a cue at its bottom edge for as long
+    // as any of them lies below.
+    const engine::Point panelAt{screen().centerX, screen().centerY - 70};
+    auto panel = newLifePanel();
+    const double windowTop = panelAt.y + panel->localBounds().value().bottom + kWindowGap;
+    const double buttonsTop = screen().screenBottom - 40 - style().getButtonParamsForStyle(2).size.height / 2;
+    engine::Bounds window{screen().screenLeft, windowTop, screen().screenRight, buttonsTop - kWindowGap};
+
     const ZQScrollViewStyle look{.hideBackground = true,
                                  .maskFile = std::string{gameOverResourcesFolder} + "mask_game_over.png"};
-    const engine::Size scrollSize{screen().screenWidth, screen().screenHeight + kScrollRange};
-    auto& results = addScrollView(style().newScrollView({.style = look, .scrollSize = scrollSize})).content();
+    auto lines = std::make_unique<engine::Group>();
     const auto at = [&](double yOffset) {
-        return engine::Point{scrollSize.width / 2, screen().centerY + yOffset};
+        return engine::Point{screen().centerX, screen().centerY + yOffset} - window.topLeft();
     };
-
-    results.insert(newLifePanel(), at(-70));
-    powerUpHolder_ = &results.insert(std::make_unique<PowerUpIndicator>(style(), gameState()), at(-10));
-
-    results.insert(newScoreLine({"SCORE", totalScore_}, 4), at(45));
+    powerUpHolder_ = &lines->insert(std::make_unique<PowerUpIndicator>(style(), gameState()), at(-10));
+    lines->insert(newScoreLine({"SCORE", totalScore_}, 4), at(45));
     double y = 80;
-    results.insert(newScrollHint(), at(y) + engine::Point{60, 0});
     for (const auto& score : params.scores) {
-        results.insert(newScoreLine(score, 3), at(y));
+        lines->insert(newScoreLine(score, 3), at(y));
         y += kScoreRowSpacing;
     }
     if (params.coins)
-        results.insert(newScoreLine({"COINS EARNED", *params.coins}, 4), at(y + kScoreRowSpacing));
+        lines->insert(newScoreLine({"COINS EARNED", *params.coins}, 4), at(y + kScoreRowSpacing));
+
+    const auto newWindow = [&](std::optional<engine::Size> scrollSize) {
+        auto view = style().newScrollView({.style = look,
+                                           .top = window.top,
+                                           .left = window.left,
+                                           .width = window.width(),
+                                           .height = window.height(),
+                                           .scrollSize = scrollSize});
+        view->setMaskScaleY(window.height() / view->mask().value().size.height);
+        return view;
+    };
+    engine::Bounds open = openPartOf(*newWindow({}));
+    const double linesEnd = lines->localBounds().value().bottom;
+    if (linesEnd > open.bottom) {
+        // The window ends just below the last line that it shows whole, so that none starts out cut
+        // in half. The mask stretches with the window, so its open share of the height stays.
+        double lastWhole = open.top;
+        for (const auto& line : lines->children())
+            if (const double bottom = line->contentBounds().bottom; bottom + kEndGap <= open.bottom)
+                lastWhole = std::max(lastWhole, bottom);
+        window.bottom = window.top + (lastWhole + kEndGap) * window.height() / open.bottom;
+        open = openPartOf(*newWindow({}));
+    }
+    // At its end the list stops a little above the faded foot of the window.
+    const double scrollHeight = std::max(window.height(), linesEnd + kEndGap + window.height() - open.bottom);
+    auto& scrollView = insert(newWindow(engine::Size{window.width(), scrollHeight}));
+    scrollView.content().insert(std::move(lines));
+    insert(std::move(panel), panelAt);
+
+    // In the faded strip at the foot of the window, as far from the lines as it can be.
+    auto& hint = insert(newScrollHint());
+    hint.setId("scrollHint");
+    hint.setPosition({screen().centerX, window.bottom - hint.localBounds().value().bottom - 1});
+    const auto showHint = [&hint, &scrollView, linesEnd, openEnd = open.bottom] {
+        hint.setVisible(linesEnd - scrollView.scrollPosition().y > openEnd);
+    };
+    showHint();
+    scrollView.setOnScroll(showHint);
 }
 
 std::unique_ptr<engine::Group> ScreenGameOver::newLifePanel()

@@ -1,14 +1,18 @@
 #include "game/Screens/ScreenSettings/ScreenSettings.h"
 
 #include "game/Reminder.h"
+#include "game/Screens/ScrollWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kelvane {
 
 namespace {
 
-constexpr double kScrollRange = 160;
+constexpr int kRowCount = 5;
+/// Where the screen has room for it, the first row stands this far below the top of the content
+/// area, and the rows this far apart.
 constexpr double kFirstRowY = 100;
 constexpr double kRowSpacing = 70;
 
@@ -23,12 +27,15 @@ ScreenSettings::ScreenSettings(const GameContext& context) : MenuScreen{context}
     addBackButton();
     addHeader("OPTIONS");
 
-    const engine::Size scrollSize{screen().screenWidth, screen().screenHeight + kScrollRange};
-    auto& rows = addScrollView(style().newScrollView({.style = 1, .scrollSize = scrollSize})).content();
-    engine::Point place{scrollSize.width / 2, kFirstRowY - screen().screenTop};
+    // All the rows stand in the open part of the window at once, closer together where the screen
+    // is too short for them; so the list only scrolls if something else is put in it.
+    auto& view = addScrollView(style().newScrollView({.style = 1}));
+    const engine::Bounds open = openPartOf(view);
+    const double spacing = std::min(kRowSpacing, open.height() / kRowCount);
+    engine::Point place{open.center().x, std::min(kFirstRowY - screen().screenTop, open.top + spacing / 2)};
     const auto addRow = [&](std::unique_ptr<engine::Group> row) {
-        rows.insert(std::move(row), place);
-        place.y += kRowSpacing;
+        view.content().insert(std::move(row), place);
+        place.y += spacing;
     };
 
     addRow(newSwitchRow("bgmButton", "MUSIC:", zq().audio.getEnableBgm(),

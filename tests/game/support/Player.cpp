@@ -64,8 +64,12 @@ void Player::answerStore(std::string_view button)
 
 void Player::scrollDown()
 {
-    for (int stroke = 0; stroke < 2; ++stroke)
-        app.drag({zq.screen.centerX - 110, 240}, {zq.screen.centerX - 110, 80});
+    // Within the window of the topmost list, or else across the middle of the screen.
+    const auto* view = app.find<engine::ScrollView>();
+    const engine::Bounds window = view ? view->contentBounds() : engine::Bounds{0, 40, 0, 280};
+    const double x = zq.screen.centerX - 110;
+    for (int stroke = 0; stroke < 3; ++stroke)
+        app.drag({x, window.top + window.height() * 0.8}, {x, window.top + window.height() * 0.1});
     app.advance(2s);
 }
 

@@ -26,7 +26,7 @@ struct Player : FightFixture {
     void tapOnCard(std::string_view title, std::string_view id);
     /// Waits for the test store's question and answers it.
     void answerStore(std::string_view button = "Buy");
-    /// Drags a scroll view to its end.
+    /// Drags the topmost scroll view to its end.
     void scrollDown();
 
     /// From the title screen to character choice.
