@@ -70,6 +70,12 @@ Picture Resources::picture(const std::string& file, Folder folder) const
     return wholeOf(graphics_.loadTexture(locate(file, folder).path));
 }
 
+Picture Resources::magnifiedPicture(const std::string& file, double magnification) const
+{
+    const auto variants = screen_.imageVariants(magnification);
+    return wholeOf(graphics_.loadTexture(locate(file, Folder::resources, variants).path));
+}
+
 std::optional<Picture> Resources::downloadedPicture(std::string_view bytes) const
 {
     const auto texture = graphics_.decodeTexture(bytes);
@@ -109,10 +115,16 @@ void Resources::substituteLetter(std::string font, char letter, char shape)
 
 Resources::Located Resources::locate(const std::string& file, Folder folder) const
 {
-    const auto variant = variantOf(file, folder);
-    if (!variant)
-        throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
-    return {files_.pathOf(withSuffix(file, variant->suffix, folder)), variant->factor};
+    return locate(file, folder, screen_.imageVariants());
+}
+
+Resources::Located Resources::locate(const std::string& file, Folder folder,
+                                     const std::vector<ImageVariant>& variants) const
+{
+    for (const ImageVariant& variant : variants)
+        if (files_.exists(withSuffix(file, variant.suffix, folder)))
+            return {files_.pathOf(withSuffix(file, variant.suffix, folder)), variant.factor};
+    throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
 }
 
 } // namespace engine
