@@ -105,7 +105,7 @@ Font Resources::font(std::string_view name, double size) const
     for (const auto& [font, letter, shape] : substitutions_)
         if (font == name)
             typeface = std::make_shared<SubstitutingTypeface>(typeface, letter, shape);
-    return {std::move(typeface), screen_.density()};
+    return {std::move(typeface), screen_.density(), std::string{name}, size};
 }
 
 void Resources::substituteLetter(std::string font, char letter, char shape)
