@@ -59,7 +59,13 @@ private:
 
 std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder folder) const
 {
-    for (const ImageVariant& variant : screen_.imageVariants())
+    return variantAmong(file, folder, screen_.imageVariants());
+}
+
+std::optional<ImageVariant> Resources::variantAmong(const std::string& file, Folder folder,
+                                                    const std::vector<ImageVariant>& variants) const
+{
+    for (const ImageVariant& variant : variants)
         if (files_.exists(withSuffix(file, variant.suffix, folder)))
             return variant;
     return std::nullopt;
@@ -121,10 +127,10 @@ Resources::Located Resources::locate(const std::string& file, Folder folder) con
 Resources::Located Resources::locate(const std::string& file, Folder folder,
                                      const std::vector<ImageVariant>& variants) const
 {
-    for (const ImageVariant& variant : variants)
-        if (files_.exists(withSuffix(file, variant.suffix, folder)))
-            return {files_.pathOf(withSuffix(file, variant.suffix, folder)), variant.factor};
-    throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
+    const auto variant = variantAmong(file, folder, variants);
+    if (!variant)
+        throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
+    return {files_.pathOf(withSuffix(file, variant->suffix, folder)), variant->factor};
 }
 
 } // namespace engine

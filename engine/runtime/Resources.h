@@ -56,6 +56,8 @@ private:
         char shape;
     };
 
+    [[nodiscard]] std::optional<ImageVariant> variantAmong(const std::string& file, Folder folder,
+                                                           const std::vector<ImageVariant>& variants) const;
     [[nodiscard]] Located locate(const std::string& file, Folder folder) const;
     [[nodiscard]] Located locate(const std::string& file, Folder folder,
                                  const std::vector<ImageVariant>& variants) const;
