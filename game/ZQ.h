@@ -77,7 +77,10 @@ struct ZQ {
 
     ZQAudio audio{engine.audio, settings, engine.system, config.configZQAudio};
     /// Making it does no work, so it can wait for the modules that move and sound what it makes.
-    const ZQStyle style{engine, util, {timer, transition, transitionImproved, audio}, configZQStyle(screen)};
+    const ZQStyle style{engine,
+                        util,
+                        {timer, transition, transitionImproved, audio},
+                        configZQStyle(screen, engine.screen.density())};
 
     ZQPush push{*services.notifications, engine.http, engine.dialogs, engine.system, config.configZQPush};
     ZQRegister register_{engine.http, engine.system, settings, platform, config.configZQRegister};

@@ -2,6 +2,9 @@
 
 #include "game/Sheets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvane {
 
 namespace {
@@ -17,7 +20,18 @@ constexpr Color kDarkBrown{40, 20, 15};
 constexpr Color kBrown{55, 30, 25};
 constexpr Color kOutlineInk{35, 24, 43};
 
-ZQStyleList<ZQTextStyle> configZQTextStyle()
+/// The least height in pixels of hand-lettered capitals that a player reads with ease.
+constexpr double kLeastCapitalPixels = 9;
+/// The height of a capital of the hand lettering, by its size.
+constexpr double kHandCapitalShare = 0.58;
+
+/// The size, or a larger whole one on a screen whose pixels are too few for it, when shown at `shownAt`.
+double readable(double size, double density, double shownAt = 1)
+{
+    return std::max(size, std::ceil(kLeastCapitalPixels / (kHandCapitalShare * density * shownAt)));
+}
+
+ZQStyleList<ZQTextStyle> configZQTextStyle(double density)
 {
     return {
         {1, {kBlockFont, 20, kDarkBrown}},
@@ -30,10 +44,10 @@ ZQStyleList<ZQTextStyle> configZQTextStyle()
         {8, {kBlockFont, 20, kBlack}},        // Fighters' names.
         {9, {kBlockFont, 12, {100, 15, 15}}}, // The high score's caption.
         {10, {kBlockFont, 18, kDarkBrown}},
-        {11, {kHandFont, 15, kDarkBrown}}, // Status cards.
-        {12, {kHandFont, 40, kWhite}},     // The continue question,
-        {13, {kHandFont, 70, kWhite}},     // and its countdown.
-        {14, {kHandFont, 15, kWhite}},     // Story dialogue.
+        {11, {kHandFont, readable(15, density, 0.89), kDarkBrown}}, // Status cards, shown at 0.89.
+        {12, {kHandFont, 40, kWhite}},                              // The continue question,
+        {13, {kHandFont, 70, kWhite}},                              // and its countdown.
+        {14, {kHandFont, readable(15, density), kWhite}},           // Story dialogue.
     };
 }
 
@@ -218,10 +232,10 @@ ZQStyleList<ZQCellStyle> configZQCellStyle()
 
 } // namespace
 
-ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen)
+ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen, double density)
 {
     return {
-        .text = configZQTextStyle(),
+        .text = configZQTextStyle(density),
         .background = configZQBackgroundStyle(screen),
         .border = configZQBorderStyle(),
         .header = configZQHeaderStyle(),

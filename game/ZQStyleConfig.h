@@ -6,7 +6,8 @@
 
 namespace kelvane {
 
-/// The game's looks, which the screens name by number. Backgrounds are as large as this screen.
-[[nodiscard]] ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen);
+/// The game's looks, which the screens name by number. Backgrounds are as large as this screen, and
+/// small lettering grows on a screen of few pixels (`density`, per content unit) until it can be read.
+[[nodiscard]] ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen, double density);
 
 } // namespace kelvane

@@ -4,6 +4,7 @@
 #include "engine/host/Graphics.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,8 @@ struct Mask {
 struct Font {
     std::shared_ptr<const Typeface> typeface;
     double density = 1; ///< Its pixels per content unit.
+    std::string name;   ///< As it was asked for.
+    double size = 0;    ///< Of the em square, in content units.
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ public:
     /// The new text is centred on the origin too; the reference point stays where it was.
     void setText(std::string text);
 
+    [[nodiscard]] const Font& font() const { return font_; }
     [[nodiscard]] Color color() const { return options_.color; }
     void setColor(Color color) { change(options_.color, color); }
 

@@ -59,7 +59,13 @@ private:
 
 std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder folder) const
 {
-    for (const ImageVariant& variant : screen_.imageVariants())
+    return variantAmong(file, folder, screen_.imageVariants());
+}
+
+std::optional<ImageVariant> Resources::variantAmong(const std::string& file, Folder folder,
+                                                    const std::vector<ImageVariant>& variants) const
+{
+    for (const ImageVariant& variant : variants)
         if (files_.exists(withSuffix(file, variant.suffix, folder)))
             return variant;
     return std::nullopt;
@@ -68,6 +74,12 @@ std::optional<ImageVariant> Resources::variantOf(const std::string& file, Folder
 Picture Resources::picture(const std::string& file, Folder folder) const
 {
     return wholeOf(graphics_.loadTexture(locate(file, folder).path));
+}
+
+Picture Resources::magnifiedPicture(const std::string& file, double magnification) const
+{
+    const auto variants = screen_.imageVariants(magnification);
+    return wholeOf(graphics_.loadTexture(locate(file, Folder::resources, variants).path));
 }
 
 std::optional<Picture> Resources::downloadedPicture(std::string_view bytes) const
@@ -99,7 +111,7 @@ Font Resources::font(std::string_view name, double size) const
     for (const auto& [font, letter, shape] : substitutions_)
         if (font == name)
             typeface = std::make_shared<SubstitutingTypeface>(typeface, letter, shape);
-    return {std::move(typeface), screen_.density()};
+    return {std::move(typeface), screen_.density(), std::string{name}, size};
 }
 
 void Resources::substituteLetter(std::string font, char letter, char shape)
@@ -109,7 +121,13 @@ void Resources::substituteLetter(std::string font, char letter, char shape)
 
 Resources::Located Resources::locate(const std::string& file, Folder folder) const
 {
-    const auto variant = variantOf(file, folder);
+    return locate(file, folder, screen_.imageVariants());
+}
+
+Resources::Located Resources::locate(const std::string& file, Folder folder,
+                                     const std::vector<ImageVariant>& variants) const
+{
+    const auto variant = variantAmong(file, folder, variants);
     if (!variant)
         throw Error{"Cannot find the image " + files_.pathOf({file, folder}).string()};
     return {files_.pathOf(withSuffix(file, variant->suffix, folder)), variant->factor};

@@ -29,6 +29,9 @@ public:
                                                         Folder folder = Folder::resources) const;
 
     [[nodiscard]] Picture picture(const std::string& file, Folder folder = Folder::resources) const;
+    /// For a picture that is shown `magnification` times larger than its content size, in the
+    /// variant that has the pixels for it when there is one.
+    [[nodiscard]] Picture magnifiedPicture(const std::string& file, double magnification) const;
     /// From the bytes of an image that came over the network. Nothing when they are unfit to show.
     [[nodiscard]] std::optional<Picture> downloadedPicture(std::string_view bytes) const;
     /// The frames are in pixels of the variant that is loaded.
@@ -53,7 +56,11 @@ private:
         char shape;
     };
 
+    [[nodiscard]] std::optional<ImageVariant> variantAmong(const std::string& file, Folder folder,
+                                                           const std::vector<ImageVariant>& variants) const;
     [[nodiscard]] Located locate(const std::string& file, Folder folder) const;
+    [[nodiscard]] Located locate(const std::string& file, Folder folder,
+                                 const std::vector<ImageVariant>& variants) const;
 
     Graphics& graphics_;
     const Files& files_;

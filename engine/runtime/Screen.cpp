@@ -20,18 +20,27 @@ Size contentSize(const ContentSettings& settings, Size pixels)
 Screen::Screen(const ContentSettings& settings, Size pixels)
     : pixels_{pixels},
       content_{Bounds::at({}, contentSize(settings, pixels))},
-      density_{std::min(pixels.width / content_.width(), pixels.height / content_.height())}
+      density_{std::min(pixels.width / content_.width(), pixels.height / content_.height())},
+      declaredVariants_{settings.imageVariants}
 {
     // Multiplying before dividing keeps whole margins whole: 768 by 1024 pixels show exactly 360 units.
     const double width = std::max(content_.width(), pixels.width * content_.height() / pixels.height);
     const double height = std::max(content_.height(), pixels.height * content_.width() / pixels.width);
     visible_ = Bounds::around(content_.center(), {width, height});
 
-    for (const auto& variant : settings.imageVariants)
-        if (variant.minimumScale >= 1 && variant.minimumScale <= density_ + kScaleTolerance)
-            imageVariants_.push_back(variant);
-    std::ranges::sort(imageVariants_, std::greater{}, &ImageVariant::minimumScale);
-    imageVariants_.emplace_back();
+    imageVariants_ = imageVariants(1);
+}
+
+std::vector<ImageVariant> Screen::imageVariants(double magnification) const
+{
+    const double scale = density_ * magnification;
+    std::vector<ImageVariant> suiting;
+    for (const auto& variant : declaredVariants_)
+        if (variant.minimumScale >= 1 && variant.minimumScale <= scale + kScaleTolerance)
+            suiting.push_back(variant);
+    std::ranges::sort(suiting, std::greater{}, &ImageVariant::minimumScale);
+    suiting.emplace_back();
+    return suiting;
 }
 
 Transform Screen::contentToPixels() const

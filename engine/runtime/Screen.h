@@ -43,12 +43,16 @@ public:
 
     /// The variants that suit this screen, the best first and the plain one last.
     [[nodiscard]] const std::vector<ImageVariant>& imageVariants() const { return imageVariants_; }
+    /// The same for a picture shown `magnification` times larger than its content size, which
+    /// needs that many more pixels: a backdrop stretched to cover a wide screen.
+    [[nodiscard]] std::vector<ImageVariant> imageVariants(double magnification) const;
 
 private:
     Size pixels_;
     Bounds content_;
     double density_;
     Bounds visible_;
+    std::vector<ImageVariant> declaredVariants_;
     std::vector<ImageVariant> imageVariants_;
 };
 

@@ -2,7 +2,15 @@
 
 namespace kelvane {
 
-void ChoiceScreen::addChoices(std::string_view header, const std::vector<Choice>& choices, double yOffset)
+namespace {
+
+// Scaled and placed to fit between BACK and the row of PLAY.
+constexpr double kCardScale = 0.95;
+constexpr double kCardsYOffset = -0.5;
+
+} // namespace
+
+void ChoiceScreen::addChoices(std::string_view header, const std::vector<Choice>& choices)
 {
     std::vector<Card::Item> items;
     int initialFocus = 1;
@@ -13,7 +21,7 @@ void ChoiceScreen::addChoices(std::string_view header, const std::vector<Choice>
     }
 
     addBackdrop();
-    addTableView(items, yOffset, initialFocus);
+    addTableView(items, kCardsYOffset, initialFocus);
     addFrame();
     addHeader(header);
     addBackButton();
@@ -23,6 +31,13 @@ void ChoiceScreen::addChoices(std::string_view header, const std::vector<Choice>
                .onRelease = [this] { playButtonEvent(); },
                .position = {screen().screenRight - 64, bottomRowY()}});
     addCoinHolder();
+}
+
+std::unique_ptr<Card> ChoiceScreen::newTableViewItem(const Card::Item& item)
+{
+    auto card = CardScreen::newTableViewItem(item);
+    card->setScale(kCardScale);
+    return card;
 }
 
 Card::Item ChoiceScreen::itemFor(const Choice& choice)

@@ -27,10 +27,12 @@ protected:
 
     using CardScreen::CardScreen;
 
-    /// Builds all that both steps show, with the cards `yOffset` below the screen's centre.
-    void addChoices(std::string_view header, const std::vector<Choice>& choices, double yOffset);
-    /// Where PLAY stands: on the frame, like BACK, which keeps the row clear of the cards.
-    [[nodiscard]] double bottomRowY() const { return screen().screenBottom - 26; }
+    /// Builds all that both steps show.
+    void addChoices(std::string_view header, const std::vector<Choice>& choices);
+    /// Where PLAY stands: on the frame, like BACK. The cards fit between the two rows, so that no
+    /// button covers a card, however many show on a wide screen.
+    [[nodiscard]] double bottomRowY() const { return screen().screenBottom - 25; }
+    [[nodiscard]] std::unique_ptr<Card> newTableViewItem(const Card::Item& item) override;
     virtual void playButtonEvent() = 0;
 
 private:

@@ -15,7 +15,8 @@ struct ZQStyleConfigTest : testing::TestWithParam<engine::Size>, test::StyleFixt
 
     static ZQStyleConfig stylesFor(engine::Size pixels)
     {
-        return configZQStyle(ZQScreenDimensions{engine::Screen{{}, pixels}});
+        const engine::Screen screen{{}, pixels};
+        return configZQStyle(ZQScreenDimensions{screen}, screen.density());
     }
 };
 

@@ -107,7 +107,11 @@ std::unique_ptr<engine::Image> ZQUtil::bgImageFromImageSheet(const ZQImageSheet&
 
 std::unique_ptr<engine::Image> ZQUtil::bgImageFromImageName(const std::string& file) const
 {
-    auto image = std::make_unique<engine::Image>(engine_.resources.picture(file), covering(backgroundSize_));
+    // Stretched to cover a wide screen, the picture needs more pixels than the screen's density asks for.
+    const engine::Size size = covering(backgroundSize_);
+    const double magnification = std::max(1.0, size.width / backgroundSize_.width);
+    auto image =
+        std::make_unique<engine::Image>(engine_.resources.magnifiedPicture(file, magnification), size);
     image->setPosition(engine_.screen.content().center());
     return image;
 }

@@ -3,7 +3,7 @@
 from functools import partial
 
 import fighters
-from outputs import Loose, Sheet
+from outputs import VARIANTS, Loose, Sheet
 from palette import WHITE
 from svg import Picture, rect
 
@@ -56,7 +56,8 @@ OUTPUTS = [
     Loose("General/card_paper", materials.card),
     Loose("General/mask_loading_bar", masks.loading_bar),
     Loose("General/mask_settings", masks.settings),
-    Loose("ScreenGame/bg", corridor.corridor),
+    # Stretched to cover the widest screens, where it needs more pixels than any sheet.
+    Loose("ScreenGame/bg", corridor.corridor, variants=(*VARIANTS, ("-ipadhd", 4))),
     Loose("ScreenGame/mask_attack_bar", partial(hud.reaction_mask, -1)),
     Loose("ScreenGame/mask_defense_bar", partial(hud.reaction_mask, 1)),
     Loose("ScreenGame/mask_hit", masks.critical_slash),

@@ -18,7 +18,7 @@ ScreenCharacterSelection::ScreenCharacterSelection(const GameContext& context) :
         newChoice(kCharacterPrincipal, "PRINCIPAL", "TIME TO ENFORCE\n    SOME RULES",
                   Lock{kProductUnlockPrincipal, kCreditPrincipal}),
     };
-    addChoices("CHARACTERS", choices, -4);
+    addChoices("CHARACTERS", choices);
     addButton({.id = "btItems",
                .style = 2,
                .label = "ITEMS",
@@ -39,13 +39,6 @@ ChoiceScreen::Choice ScreenCharacterSelection::newChoice(CharacterId id, const c
             .isStored = id == storedCharacter(zq().settings),
             .store = [this, id] { setCharacter(id); },
             .lock = lock};
-}
-
-std::unique_ptr<Card> ScreenCharacterSelection::newTableViewItem(const Card::Item& item)
-{
-    auto card = ChoiceScreen::newTableViewItem(item);
-    card->setScale(0.95);
-    return card;
 }
 
 void ScreenCharacterSelection::enter()

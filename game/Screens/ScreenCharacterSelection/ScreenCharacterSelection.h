@@ -20,7 +20,6 @@ public:
 private:
     [[nodiscard]] Choice newChoice(CharacterId id, const char* title, const char* punchLine,
                                    std::optional<Lock> lock = {});
-    [[nodiscard]] std::unique_ptr<Card> newTableViewItem(const Card::Item& item) override;
 
     void playButtonEvent() override;
     void backButtonEvent() override;

@@ -19,7 +19,7 @@ ScreenPreGame::ScreenPreGame(const GameContext& context) : ChoiceScreen{context}
         card(kGameModeNormal, "NORMAL MODE", "icon_mode_normal"),
         card(kGameModeHard, "HARD MODE", "icon_mode_hard", Lock{kProductUnlockHardMode, kCreditHardMode}),
     };
-    addChoices("GAME MODES", choices, 4);
+    addChoices("GAME MODES", choices);
 }
 
 void ScreenPreGame::playButtonEvent()

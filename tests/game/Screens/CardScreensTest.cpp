@@ -43,6 +43,70 @@ struct CardScreens : testing::Test, test::Player {
     double attackMeter() { return app.all<ZQLoadingBar>().front()->value(); }
 };
 
+bool isInside(const engine::DisplayObject& object, const auto& wanted)
+{
+    for (const auto* above = object.parent(); above; above = above->parent())
+        if (wanted(*above))
+            return true;
+    return false;
+}
+
+/// Every button of the screen on show against the paper of every card, at each card in focus.
+/// The art is drawn a little inside its pictures: a button's shadow leaves 0.5 clear above it and
+/// 2.5 below, a sheet of paper leaves 5.5 at its top and bottom edges and 3 at its sides.
+void expectNoButtonOverACard(test::Player& player)
+{
+    auto& list = player.carousel().list();
+    const auto* scene = player.scenes.overlay() ? player.scenes.overlay() : player.scenes.scene();
+    const engine::Bounds screen = player.zq.screen.bounds();
+    for (const auto& child : list.children()) {
+        const auto* focus = dynamic_cast<const Card*>(child.get());
+        if (!focus)
+            continue;
+        player.browseTo(focus->item().titleLabel);
+        for (const auto& each : list.children()) {
+            const auto* card = dynamic_cast<const Card*>(each.get());
+            if (!card)
+                continue;
+            const engine::Bounds box = card->children().front()->contentBounds();
+            const double scale = box.height() / 245;
+            const engine::Bounds paper = engine::Bounds{box.left + 3 * scale, box.top + 5.5 * scale,
+                                                        box.right - 3 * scale, box.bottom - 5.5 * scale}
+                                             .intersected(screen);
+            for (const auto* button : player.app.all<engine::Button>()) {
+                const bool onTheCards =
+                    isInside(*button, [](auto& above) { return dynamic_cast<const Card*>(&above); });
+                if (onTheCards || !isInside(*button, [&](auto& above) { return &above == scene; }))
+                    continue;
+                const engine::Bounds bounds = button->contentBounds();
+                const engine::Bounds drawn{bounds.left, bounds.top + 0.5, bounds.right, bounds.bottom - 2.5};
+                EXPECT_TRUE(drawn.intersected(paper).isEmpty())
+                    << button->id() << " covers " << card->item().titleLabel << " with "
+                    << focus->item().titleLabel << " in focus";
+            }
+        }
+    }
+}
+
+TEST(CardLayout, NoButtonCoversACardAtAnyLandscapeSize)
+{
+    for (const engine::Size size : {engine::Size{480, 320}, {960, 640}, {1024, 768}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        test::Player player{{.screen = size}};
+        player.choose("btPlay");
+        expectNoButtonOverACard(player);
+        player.choose("PLAY");
+        expectNoButtonOverACard(player);
+        player.choose("ITEMS");
+        expectNoButtonOverACard(player);
+        player.goBack();
+        player.goBack();
+        player.goBack();
+        player.choose("SHOP");
+        expectNoButtonOverACard(player);
+    }
+}
+
 TEST_F(CardScreens, ExactlyOneModeIsTickedAndTheNextVisitOpensOnIt)
 {
     choose("btPlay");

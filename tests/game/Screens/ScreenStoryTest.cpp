@@ -8,7 +8,10 @@
 namespace kelvane {
 namespace {
 
+/// On the smallest screen, where the lettering is largest beside the box.
 struct Stories : testing::Test, test::Player {
+    Stories() : Player{{.screen = {480, 320}}} {}
+
     void play(Story story)
     {
         scenes.gotoScene(storyScreenModule, {.params = StoryParams{std::move(story), [this] { ++endings; }}});

@@ -176,5 +176,23 @@ TEST_F(FightStageTest, ASwipeHintArcsAcrossAsOftenAsItIsAsked)
     }
 }
 
+TEST(FightBackdrop, IsSharpOnEveryScreenAndTakesNoMorePixelsThanItNeeds)
+{
+    const struct {
+        engine::Size screen;
+        double pictureWidth;
+    } cases[] = {{{480, 320}, 512}, {{960, 640}, 1024}, {{1024, 768}, 1024}, {{2400, 1080}, 2048}};
+    for (const auto& [screen, pictureWidth] : cases) {
+        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+        test::FightFixture fight{{.screen = screen}};
+        fight.startFight();
+        // The lowest picture of the fight is its backdrop.
+        const auto& backdrop = *fight.app.all<engine::Image>().front();
+        const double pixels = backdrop.picture().pixels.width();
+        EXPECT_EQ(pixels, pictureWidth);
+        EXPECT_LE(backdrop.contentWidth() * fight.app.engine().screen.density() / pixels, 1.25);
+    }
+}
+
 } // namespace
 } // namespace kelvane
