@@ -20,15 +20,16 @@ constexpr Color kDarkBrown{40, 20, 15};
 constexpr Color kBrown{55, 30, 25};
 constexpr Color kOutlineInk{35, 24, 43};
 
-/// The least height in pixels of hand-lettered capitals that a player reads with ease.
+/// The least height in pixels of capitals that a player reads with ease.
 constexpr double kLeastCapitalPixels = 9;
-/// The height of a capital of the hand lettering, by its size.
+/// The height of a capital of the hand lettering and of the block lettering, by its size.
 constexpr double kHandCapitalShare = 0.58;
+constexpr double kBlockCapitalShare = 0.66;
 
 /// The size, or a larger whole one on a screen whose pixels are too few for it, when shown at `shownAt`.
-double readable(double size, double density, double shownAt = 1)
+double readable(double size, double density, double shownAt = 1, double capitalShare = kHandCapitalShare)
 {
-    return std::max(size, std::ceil(kLeastCapitalPixels / (kHandCapitalShare * density * shownAt)));
+    return std::max(size, std::ceil(kLeastCapitalPixels / (capitalShare * density * shownAt)));
 }
 
 ZQStyleList<ZQTextStyle> configZQTextStyle(double density)
@@ -41,8 +42,11 @@ ZQStyleList<ZQTextStyle> configZQTextStyle(double density)
         {5, {kHandFont, 20, kBrown}},
         {6, {kHandFont, 16, kBrown}},
         {7, {kHandFont, 12, {200, 50, 55}}},
-        {8, {kBlockFont, 20, kBlack}},        // Fighters' names.
-        {9, {kBlockFont, 12, {100, 15, 15}}}, // The high score's caption.
+        {8, {kBlockFont, 20, kBlack}}, // Fighters' names.
+        {9,
+         {kBlockFont,
+          readable(12, density, 1, kBlockCapitalShare),
+          {100, 15, 15}}}, // The high score's caption.
         {10, {kBlockFont, 18, kDarkBrown}},
         {11, {kHandFont, readable(15, density, 0.89), kDarkBrown}}, // Status cards, shown at 0.89.
         {12, {kHandFont, 40, kWhite}},                              // The continue question,

@@ -48,6 +48,12 @@ TEST_F(Lettering, EveryTextOfTheMenusAndTheFightCanBeReadOnTheSmallestScreen)
 {
     app.advance(1s);
     expectReadable("title");
+    choose("btSettings");
+    expectReadable("options");
+    choose("CREDITS");
+    expectReadable("credits");
+    goBack();
+    goBack();
     choose("SHOP");
     expectEveryCardReadable("shop");
     goBack();
@@ -73,6 +79,9 @@ TEST_F(Lettering, EveryTextOfTheMenusAndTheFightCanBeReadOnTheSmallestScreen)
     app.advance(1s);
     getKnockedOut();
     expectReadable("continue");
+    app.advance(6s);
+    ASSERT_EQ(place(), gameOverScreenModule);
+    expectReadable("results");
 }
 
 } // namespace
