@@ -206,6 +206,65 @@ TEST_F(ZQShopTest, AnAnswerAfterTheTimeOutIsStillGranted)
     EXPECT_EQ(savedCoins(), 1100);
 }
 
+TEST_F(ZQShopTest, ALateAnswerEndsNoOtherAttempt)
+{
+    const struct {
+        const char* answer; ///< Held back until the pack's time-out has passed.
+        Lines outcomes;
+    } cases[]{
+        {"Buy", {"not bought pack", "bought pack", "not bought door", "bought door"}},
+        {"Cancel", {"not bought pack", "not bought door", "bought door"}},
+    };
+    for (const auto& [late, outcomes] : cases) {
+        SCOPED_TRACE(late);
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch();
+        game->buy("pack", kInStore);
+        app.advance();
+        game->store.setBehaviour(silent);
+        answer(late);
+        app.advance(ZQShop::kTimeout);
+
+        // The store hears of the door, and then answers for the pack while the door's question stays open.
+        game->buy("door", kInStore);
+        app.advance(ZQShop::kTimeout / 2);
+        game->store.setBehaviour(normal);
+        app.advance(ZQShop::kTimeout / 2 - 1ms);
+        EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
+        app.advance(1ms);
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+
+        answer("Buy");
+        app.advance(2 * ZQShop::kTimeout);
+        EXPECT_EQ(game->outcomes, outcomes);
+        EXPECT_EQ(game->credits.getCredits("key"), 1);
+    }
+}
+
+TEST_F(ZQShopTest, AttemptsThatWaitSideBySideTimeOutEachInItsTurn)
+{
+    launch();
+    app.advance();
+    game->store.setBehaviour(silent);
+    game->buy("door", {.viaIAP = true, .quiet = true});
+    app.advance(ZQShop::kTimeout / 2);
+    game->buy("pack", kInStore);
+    game->store.setBehaviour(normal);
+    answer("Buy");
+    EXPECT_EQ(game->outcomes, Lines{"bought door"});
+    EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
+
+    app.advance(ZQShop::kTimeout - 1ms);
+    EXPECT_EQ(game->outcomes, Lines{"bought door"});
+    app.advance(1ms);
+    EXPECT_EQ(game->outcomes, (Lines{"bought door", "not bought pack"}));
+    EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+
+    // Cancelled after its end, the pack's attempt has nothing more to say.
+    answer("Cancel");
+    EXPECT_EQ(game->outcomes, (Lines{"bought door", "not bought pack"}));
+}
+
 TEST_F(ZQShopTest, APurchaseCutOffByACrashArrivesOnceAtTheNextLaunch)
 {
     launch();
