@@ -159,7 +159,7 @@ void ZQShop::transactionComplete(const NotificationTransactionComplete& transact
         system_.print("ERROR : ZQShop : transactionComplete - product for id " + id + " not found!");
         return notBought(nullptr);
     }
-    unlockProduct(*product);
+    credits_.exchange({}, product->purchaseCredits, transaction.transactionIdentifier);
     analytics_.recordEvent("shopIAPPurchased-" + id);
     bought(*product);
 }

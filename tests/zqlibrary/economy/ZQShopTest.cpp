@@ -276,6 +276,47 @@ TEST_F(ZQShopTest, APurchaseCutOffByACrashArrivesOnceAtTheNextLaunch)
     }
 }
 
+TEST_F(ZQShopTest, AStorePurchaseIsGrantedOnceAcrossLaunches)
+{
+    using Documents = std::map<std::string, std::string>;
+    const auto* const ledger = TestStore::kLedgerFile;
+
+    // As a kill leaves them at the moment of the grant, before the store has heard of it.
+    Documents atTheGrant;
+    launch().subscriptions.push_back(game->notification.register_<ShopNotificationDidBuy>([&](const auto&) {
+        for (const auto* file : {ZQCredits::kFileName, ledger})
+            atTheGrant[file] = app.files.get(file);
+    }));
+    game->buy("pack", kInStore);
+    answer("Buy");
+
+    const struct {
+        const char* name;
+        Documents documents;
+        Lines outcomes; ///< At the launch after them.
+    } cases[]{
+        {"killed at the grant", atTheGrant, {}},
+        {"left by an older version",
+         {{ZQCredits::kFileName, R"({"coins": 100, "map": 1, "future": [1]})"},
+          {ledger, R"({"owned": [], "unfinished": ["id.pack"]})"}},
+         {"bought pack"}},
+    };
+    for (const auto& [name, documents, outcomes] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [file, content] : documents)
+            app.files.put(file, content);
+        for (int launches = 0; launches < 2; ++launches) {
+            launch();
+            app.advance();
+            EXPECT_EQ(game->outcomes, launches == 0 ? outcomes : Lines{});
+            EXPECT_EQ(savedCoins(), 1100);
+            EXPECT_EQ(game->store.unfinishedCount(), 0);
+        }
+        EXPECT_FALSE(app.files.exists({std::string{ZQCredits::kFileName} + ".damaged"}));
+    }
+    EXPECT_EQ(saved(ZQCredits::kFileName)["future"], nlohmann::json::array({1}));
+}
+
 struct ZQShopOnAFullDisk : ZQShopTest {
     ZQShopOnAFullDisk()
     {
