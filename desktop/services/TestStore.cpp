@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <random>
 
 namespace desktop {
 
@@ -82,8 +83,16 @@ void TestStore::purchase(const std::vector<std::string>& productIdentifiers)
 
 void TestStore::restore()
 {
+    std::vector<Transaction> restored;
     for (const auto& product : ledger_.owned)
-        deliver({.state = State::restored, .productIdentifier = product, .identifier = newIdentifier()});
+        restored.push_back(
+            {.state = State::restored, .productIdentifier = product, .identifier = newIdentifier(ledger_)});
+    // Identifiers that are not on record could be given again at the next launch.
+    const bool recorded = saveLedger();
+    for (auto& transaction : restored)
+        deliver(recorded ? std::move(transaction)
+                         : failure(transaction.productIdentifier,
+                                   "The restore could not be saved. Is the disk full?"));
 }
 
 void TestStore::finishTransaction(const Transaction& transaction, Goods goods)
@@ -106,9 +115,20 @@ void TestStore::loadLedger()
 {
     file_.load([this](const nlohmann::json& content) {
         Ledger ledger{.owned = content.at("owned").get<std::set<std::string>>()};
-        for (const auto& product : content.at("unfinished").get<std::vector<std::string>>())
+        if (content.contains("account")) {
+            ledger.account = content.at("account").get<std::string>();
+            ledger.lastIdentifier = content.at("lastIdentifier").get<std::size_t>();
+        }
+        for (const auto& entry : content.at("unfinished").get<std::vector<nlohmann::json>>()) {
+            // An older ledger names only the product. Numbered by their place, its purchases keep their
+            // identifiers from launch to launch, and no account has such a number.
+            const bool older = entry.is_string();
             ledger.unfinished.push_back(
-                {.state = State::purchased, .productIdentifier = product, .identifier = newIdentifier()});
+                {.state = State::purchased,
+                 .productIdentifier = (older ? entry : entry.at("product")).get<std::string>(),
+                 .identifier = older ? std::to_string(ledger.unfinished.size() + 1)
+                                     : entry.at("identifier").get<std::string>()});
+        }
         ledger_ = std::move(ledger);
     });
 }
@@ -117,8 +137,12 @@ bool TestStore::saveLedger()
 {
     auto unfinished = nlohmann::json::array();
     for (const auto& transaction : ledger_.unfinished)
-        unfinished.push_back(transaction.productIdentifier);
-    return file_.save({{"owned", ledger_.owned}, {"unfinished", unfinished}});
+        unfinished.push_back(
+            {{"product", transaction.productIdentifier}, {"identifier", transaction.identifier}});
+    return file_.save({{"owned", ledger_.owned},
+                       {"unfinished", unfinished},
+                       {"account", ledger_.account},
+                       {"lastIdentifier", ledger_.lastIdentifier}});
 }
 
 void TestStore::askToConfirm(const std::string& productIdentifier)
@@ -142,8 +166,9 @@ void TestStore::askToConfirm(const std::string& productIdentifier)
 
 void TestStore::sell(const std::string& productIdentifier)
 {
-    ledger_.unfinished.push_back(
-        {.state = State::purchased, .productIdentifier = productIdentifier, .identifier = newIdentifier()});
+    ledger_.unfinished.push_back({.state = State::purchased,
+                                  .productIdentifier = productIdentifier,
+                                  .identifier = newIdentifier(ledger_)});
     if (saveLedger())
         return deliver(ledger_.unfinished.back());
 
@@ -152,9 +177,15 @@ void TestStore::sell(const std::string& productIdentifier)
     deliver(failure(productIdentifier, "The purchase could not be saved. Is the disk full?"));
 }
 
-std::string TestStore::newIdentifier()
+std::string TestStore::newAccount()
 {
-    return std::to_string(++lastIdentifier_);
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+std::string TestStore::newIdentifier(Ledger& ledger)
+{
+    return fmt::format("{}-{}", ledger.account, ++ledger.lastIdentifier);
 }
 
 void TestStore::deliver(Transaction transaction)

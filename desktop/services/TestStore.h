@@ -22,6 +22,10 @@ namespace desktop {
 /// purchase in a dialog. A ledger in the documents folder holds what the player owns, and the
 /// purchases that the program has not finished yet.
 ///
+/// No two transactions have the same identifier. A ledger is an account of its own, whose
+/// identifiers begin with a name drawn when it is first made, so a lost ledger leaves none to be
+/// given again.
+///
 /// A product's title is the last word of its identifier: "com.example.hard_mode" is "Hard mode".
 class TestStore : public engine::Store {
 public:
@@ -54,6 +58,8 @@ private:
     struct Ledger {
         std::set<std::string> owned;
         std::vector<engine::Transaction> unfinished;
+        std::string account = newAccount();
+        std::size_t lastIdentifier = 0;
     };
 
     [[nodiscard]] std::vector<engine::Transaction>::iterator
@@ -63,7 +69,8 @@ private:
 
     void askToConfirm(const std::string& productIdentifier);
     void sell(const std::string& productIdentifier);
-    [[nodiscard]] std::string newIdentifier();
+    [[nodiscard]] static std::string newAccount();
+    [[nodiscard]] static std::string newIdentifier(Ledger& ledger);
     void deliver(engine::Transaction transaction);
     void answer(std::function<void()> call);
 
@@ -71,7 +78,6 @@ private:
     engine::Dialogs& dialogs_;
     ServiceFile file_;
     Ledger ledger_;
-    std::size_t lastIdentifier_ = 0;
     Behaviour behaviour_ = Behaviour::normal;
     std::set<std::string> withdrawn_;
     std::vector<std::function<void()>> heldAnswers_;

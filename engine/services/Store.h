@@ -25,7 +25,8 @@ struct Transaction {
 
     State state = State::unknown;
     std::string productIdentifier;
-    /// Tells one purchase from another, and is the same each time that this run hears of it.
+    /// Tells one purchase from another, and is the same each time that the store delivers it, at
+    /// this launch or a later one.
     std::string identifier;
     std::string errorString; ///< For the player, when it failed.
 };

@@ -5,6 +5,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/Process.h"
 #include "tests/support/Waiting.h"
+#include "zqlibrary/economy/ZQCredits.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -99,7 +100,10 @@ TEST_F(Starter, EveryProductCanBeBought)
 
     EXPECT_FALSE(zq.ads.shouldShowAds());
     EXPECT_TRUE(zq.productManager.getProduct(kProductGlimBat)->alreadyBoughtProduct());
-    EXPECT_EQ(json::parse(app.files.get("ZQCreditsFile.json")), R"({
+    auto saved = json::parse(app.files.get("ZQCreditsFile.json"));
+    EXPECT_EQ(saved.at(zq::ZQCredits::kGrantedTransactions).size(), 5);
+    saved.erase(zq::ZQCredits::kGrantedTransactions);
+    EXPECT_EQ(saved, R"({
         "kCreditNoAds": 200, "kCreditCoins": 1200, "kCreditExtraLife": 2,
         "kCreditSprig": 2000, "kCreditGlimBat": 1000, "kCreditGlimBuoy": 2000})"_json);
 }

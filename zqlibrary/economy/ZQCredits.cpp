@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace zq {
@@ -41,6 +42,11 @@ ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System
       balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
+    if (const auto& granted = table::at(*balances_, kGrantedTransactions);
+        !granted.is_null() && !granted.is_array()) {
+        store.keepDamaged(kFileName);
+        balances_->erase(kGrantedTransactions);
+    }
     if (config)
         save();
     else
@@ -72,7 +78,8 @@ double ZQCredits::removeCredits(std::string_view name, double amount)
     return getCredits(name).value();
 }
 
-void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant)
+void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant,
+                         std::string_view transaction)
 {
     // On a copy, so that the save after an error does not find half of the exchange.
     json balances = *balances_;
@@ -80,8 +87,21 @@ void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const
         shift(balances, name, -quantity, "removeCredits");
     for (const auto& [name, quantity] : grant)
         shift(balances, name, quantity, "addCredits");
+    if (!transaction.empty()) {
+        auto& granted = balances[kGrantedTransactions];
+        if (!granted.is_array())
+            granted = json::array();
+        granted.push_back(transaction);
+    }
     *balances_ = std::move(balances);
     save();
+}
+
+bool ZQCredits::hasGranted(std::string_view transaction) const
+{
+    const auto& granted = table::at(*balances_, kGrantedTransactions);
+    return !transaction.empty() && granted.is_array() &&
+           std::ranges::find(granted, json(transaction)) != granted.end();
 }
 
 void ZQCredits::whenSaved(std::function<void()> callback)

@@ -27,10 +27,13 @@ struct ZQCreditAmount {
 /// Every change writes the file. When that fails the balances stay in memory for the next write.
 ///
 /// A balance is always finite, but it may be huge, negative or fractional. Adding to or removing
-/// from a credit that has none stops the program.
+/// from a credit that has none stops the program. Beside the balances, the file lists the store
+/// transactions that have been granted.
 class ZQCredits {
 public:
     static constexpr char kFileName[] = "ZQCreditsFile.json";
+    /// Not a credit: the identifiers of the store transactions granted, oldest first.
+    static constexpr char kGrantedTransactions[] = "ZQCreditsStoreTransactions";
 
     /// Reads the file, completes it from the defaults and writes it back.
     ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
@@ -44,8 +47,12 @@ public:
     /// Both return the new balance.
     double addCredits(std::string_view name, double amount = 1);
     double removeCredits(std::string_view name, double amount = 1);
-    /// Removes one list and adds the other in a single write, so that no crash can part them.
-    void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant);
+    /// Removes one list and adds the other in a single write, so that no crash can part them. The
+    /// identifier of a store transaction that pays for them goes into the same write.
+    void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant,
+                  std::string_view transaction = {});
+    /// Whether a store transaction has paid for credits, at this launch or an earlier one.
+    [[nodiscard]] bool hasGranted(std::string_view transaction) const;
 
     /// Calls back once every change made so far is on the disk: at once, unless a write has failed.
     void whenSaved(std::function<void()> callback);

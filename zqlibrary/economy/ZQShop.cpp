@@ -2,6 +2,10 @@
 
 #include "engine/runtime/Dialogs.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace zq {
 
 namespace {
@@ -82,84 +86,125 @@ void ZQShop::buyInStore(const ZQProduct& product, bool quiet)
         return notAvailable(&product);
 
     // Only one product can wait for the list, and the attempt that gives way needs its ending too.
-    if (lastProduct_)
-        notBought(std::exchange(lastProduct_, nullptr));
+    if (lastProduct_) {
+        timeouts_.stopTimer(kLoadingProductsTimer);
+        notBought(std::exchange(lastProduct_, std::nullopt)->product);
+    }
 
     if (!quiet)
         dialogs_.setActivityIndicator(true);
     notification_.notify(ShopNotificationWillBuyIAP{&product});
     analytics_.recordEvent("shopIAPRequest-" + *product.productId);
 
+    const Attempt attempt{.product = &product, .showsIndicator = !quiet};
     if (bridge_.storeName() == kStoreiOS)
-        buyFromProductList(product);
+        buyFromProductList(attempt);
     else
-        requestPurchase(product);
+        requestPurchase(attempt);
 }
 
-void ZQShop::buyFromProductList(const ZQProduct& product)
+void ZQShop::buyFromProductList(const Attempt& attempt)
 {
     const auto* list = bridge_.getOnlineProductsList();
     if (!list) {
-        lastProduct_ = &product;
+        lastProduct_ = attempt;
         timeouts_.startTimer(kLoadingProductsTimer, kTimeout,
-                             [this] { notAvailable(std::exchange(lastProduct_, nullptr)); });
-    } else if (list->contains(*product.productId)) {
-        requestPurchase(product);
+                             [this] { notAvailable(std::exchange(lastProduct_, std::nullopt)->product); });
+    } else if (list->contains(*attempt.product->productId)) {
+        requestPurchase(attempt);
     } else {
-        notAvailable(&product);
+        notAvailable(attempt.product);
     }
 }
 
-void ZQShop::requestPurchase(const ZQProduct& product)
+void ZQShop::requestPurchase(Attempt attempt)
 {
-    // Before the request, because a store that refuses it cancels at once.
-    timeouts_.startTimer(kPurchaseTransactionTimer, kTimeout, [this, &product] { notBought(&product); });
-    bridge_.purchaseProductById(*product.productId);
+    // Each attempt has a time-out of its own: the store may answer an earlier one in the meantime.
+    attempt.number = ++attempts_;
+    timeouts_.startTimer(fmt::format("{}{}", kPurchaseTransactionTimer, attempt.number), kTimeout,
+                         [this, number = attempt.number] { notBought(takePurchase(number)->product); });
+    purchases_.push_back(attempt);
+
+    // A store that refuses the request cancels it at once.
+    requesting_ = attempt.number;
+    bridge_.purchaseProductById(*attempt.product->productId);
+    requesting_ = 0;
+}
+
+std::optional<ZQShop::Attempt> ZQShop::takePurchase(const std::string& productIdentifier)
+{
+    const auto found = std::ranges::find(purchases_, productIdentifier,
+                                         [](const Attempt& attempt) { return *attempt.product->productId; });
+    return found == purchases_.end() ? std::nullopt : takePurchase(found->number);
+}
+
+std::optional<ZQShop::Attempt> ZQShop::takePurchase(int number)
+{
+    const auto found = std::ranges::find(purchases_, number, &Attempt::number);
+    if (found == purchases_.end())
+        return std::nullopt;
+    const auto attempt = *found;
+    purchases_.erase(found);
+    timeouts_.stopTimer(fmt::format("{}{}", kPurchaseTransactionTimer, number));
+    return attempt;
 }
 
 void ZQShop::transactionComplete(const NotificationTransactionComplete& transaction)
 {
-    timeouts_.stopTimer(kPurchaseTransactionTimer);
+    // Without an attempt, it is one that has timed out, or one that the store delivers again.
     const auto& id = transaction.productIdentifier;
+    takePurchase(id);
     const auto* product = products_.getProductForId(id);
     if (!product) {
         system_.print("ERROR : ZQShop : transactionComplete - product for id " + id + " not found!");
         return notBought(nullptr);
     }
-    unlockProduct(*product);
+    credits_.exchange({}, product->purchaseCredits, transaction.transactionIdentifier);
     analytics_.recordEvent("shopIAPPurchased-" + id);
     bought(*product);
 }
 
 void ZQShop::transactionCancelled(const NotificationTransactionCancelled& transaction)
 {
-    timeouts_.stopTimer(kPurchaseTransactionTimer);
     const auto& id = transaction.productIdentifier;
-    notBought(id ? products_.getProductForId(*id) : nullptr);
+    if (!id) {
+        // A refused request, or a refused restore, which is no attempt of its own.
+        takePurchase(requesting_);
+        notBought(nullptr);
+    } else if (takePurchase(*id)) {
+        notBought(products_.getProductForId(*id));
+    }
+    // Otherwise its attempt has ended already, at its time-out.
 }
 
 void ZQShop::loadedOnlineProducts()
 {
     timeouts_.stopTimer(kLoadingProductsTimer);
     if (lastProduct_)
-        buyInStore(*std::exchange(lastProduct_, nullptr));
+        buyInStore(*std::exchange(lastProduct_, std::nullopt)->product);
+}
+
+bool ZQShop::isWaitingInView() const
+{
+    return (lastProduct_ && lastProduct_->showsIndicator) ||
+           std::ranges::any_of(purchases_, &Attempt::showsIndicator);
 }
 
 void ZQShop::bought(const ZQProduct& product)
 {
-    dialogs_.setActivityIndicator(false);
+    dialogs_.setActivityIndicator(isWaitingInView());
     notification_.notify(ShopNotificationDidBuy{&product});
 }
 
 void ZQShop::notBought(const ZQProduct* product)
 {
-    dialogs_.setActivityIndicator(false);
+    dialogs_.setActivityIndicator(isWaitingInView());
     notification_.notify(ShopNotificationDidNotBuy{product});
 }
 
 void ZQShop::notAvailable(const ZQProduct* product)
 {
-    dialogs_.setActivityIndicator(false);
+    dialogs_.setActivityIndicator(isWaitingInView());
     dialogs_.showAlert({
         .title = "Error",
         .message = "Product not available",

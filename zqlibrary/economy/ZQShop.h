@@ -8,6 +8,8 @@
 #include "zqlibrary/foundation/ZQNotification.h"
 #include "zqlibrary/foundation/ZQTimer.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zq {
@@ -41,7 +43,9 @@ struct ZQBuyOptions {
 /// Carries out every purchase, and shows its alerts.
 ///
 /// Each `buy` ends in exactly one of the first three notifications above, possibly before it returns.
-/// A store's answer that comes after its time-out, like a restored purchase, is still carried out.
+/// Each store purchase has its own time-out. A store's answer that comes after it is still carried
+/// out, like a restored purchase: it grants and reports what was bought, and a cancellation adds
+/// nothing to the attempt's ending.
 ///
 ///     shop.buy(products.getProduct(kProductContinue), {.viaIAP = false, .offerIAP = true});
 class ZQShop {
@@ -64,15 +68,27 @@ public:
     void unlockProduct(const ZQProduct& product) { credits_.exchange({}, product.purchaseCredits); }
 
 private:
+    /// A purchase that waits for the store, under a time-out of its own.
+    struct Attempt {
+        const ZQProduct* product = nullptr;
+        bool showsIndicator = false;
+        int number = 0; ///< Names its time-out once it waits for a transaction.
+    };
+
     void buyWithCredits(const ZQProduct& product, bool offerIAP);
     void buyInStore(const ZQProduct& product, bool quiet = false);
-    void buyFromProductList(const ZQProduct& product);
-    void requestPurchase(const ZQProduct& product);
+    void buyFromProductList(const Attempt& attempt);
+    void requestPurchase(Attempt attempt);
+    /// Takes the oldest attempt that waits for a transaction of that product, and ends its time-out.
+    std::optional<Attempt> takePurchase(const std::string& productIdentifier);
+    std::optional<Attempt> takePurchase(int number);
 
     void transactionComplete(const NotificationTransactionComplete& transaction);
     void transactionCancelled(const NotificationTransactionCancelled& transaction);
     void loadedOnlineProducts();
 
+    /// Whether an attempt that showed the activity indicator still waits.
+    [[nodiscard]] bool isWaitingInView() const;
     void bought(const ZQProduct& product);
     void notBought(const ZQProduct* product);
     void notAvailable(const ZQProduct* product);
@@ -87,7 +103,12 @@ private:
     engine::System& system_;
     ZQTimerControls timeouts_;
     /// Waits for the store's product list.
-    const ZQProduct* lastProduct_ = nullptr;
+    std::optional<Attempt> lastProduct_;
+    /// Wait for their transactions, oldest first.
+    std::vector<Attempt> purchases_;
+    int attempts_ = 0;
+    /// The attempt whose request the store is being asked, which it may refuse at once.
+    int requesting_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     engine::Lifetime lifetime_;
 };

@@ -104,8 +104,10 @@ void ZQShopTransaction::complete(const Transaction& transaction)
     if (!unfinished_.insert(transaction.identifier).second)
         return;
 
-    // A crash between the grant and the finish delivers it again: the player may gain, and never loses.
-    notification_.notify(NotificationTransactionComplete{transaction.productIdentifier});
+    // A crash between the grant and the finish delivers it again, and the grant has recorded it.
+    if (!credits_.hasGranted(transaction.identifier))
+        notification_.notify(
+            NotificationTransactionComplete{transaction.productIdentifier, transaction.identifier});
     credits_.whenSaved(lifetime_.guard([this, transaction] {
         unfinished_.erase(transaction.identifier);
         finish(transaction);

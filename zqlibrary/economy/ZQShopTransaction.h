@@ -30,9 +30,11 @@ struct ZQShopTransactionConfig {
     engine::StoreName store = kStoreiOS;
 };
 
-/// A product was purchased or restored. Whoever grants it does so before returning.
+/// A product was purchased or restored. Whoever grants it does so before returning, and records the
+/// transaction with the grant (`ZQCredits::exchange`), so that it is never granted twice.
 struct NotificationTransactionComplete {
     std::string productIdentifier;
+    std::string transactionIdentifier; ///< The store's, the same at every launch.
 };
 
 struct NotificationTransactionCancelled {
@@ -45,7 +47,8 @@ struct NotificationLoadedOnlineProducts {};
 /// the notifications above.
 ///
 /// A completed transaction is finished only once the credits are on the disk. After a crash or with
-/// a full disk the store therefore delivers it again at the next launch.
+/// a full disk the store therefore delivers it again at the next launch, and one that the credits
+/// record as granted is then only finished.
 class ZQShopTransaction {
 public:
     using OnlineProductList = std::map<std::string, engine::StoreProduct>;

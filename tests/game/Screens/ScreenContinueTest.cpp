@@ -82,6 +82,29 @@ TEST_F(Continue, TheCountdownWaitsForAPurchaseAndGoesOnWhenItFails)
     EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Continue, TheCountdownGoesOnWhenTheStoreAnswersAnEarlierPurchaseInstead)
+{
+    auto& store = app.localServices().store();
+    zq.shop.buy(zq.productManager.getProduct(kProductCoinsPack1), {.viaIAP = true});
+    app.advance();
+    store.setBehaviour(desktop::TestStore::Behaviour::silent);
+    app.answerAlert("Buy");
+    app.advance(ZQShop::kTimeout);
+
+    offer(0);
+    app.advance(1s);
+    app.tap("btBuyIAP");
+    // The pack arrives, and the question about the continue is never answered.
+    store.setBehaviour(desktop::TestStore::Behaviour::normal);
+    app.advance(ZQShop::kTimeout);
+    EXPECT_EQ(credits(kCreditCoins), 1200);
+    EXPECT_TRUE(app.shows("4"));
+    app.advance(3s);
+    EXPECT_TRUE(app.shows("1"));
+    app.advance(2s);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(Continue, OnlyTheContinueProductCounts)
 {
     offer(1040);

@@ -75,7 +75,15 @@ struct KilledGame : SavesTest {
     }
 
     [[nodiscard]] json saved(const char* file) const { return json::parse(app.files.get(file)); }
-    [[nodiscard]] Balances savedBalances() const { return saved(ZQCredits::kFileName); }
+    [[nodiscard]] Balances savedBalances() const
+    {
+        Balances balances;
+        const auto file = saved(ZQCredits::kFileName);
+        for (const auto& [name, value] : file.items())
+            if (value.is_number())
+                balances[name] = value;
+        return balances;
+    }
 };
 
 TEST_F(KilledGame, LeavesFilesThatLoadAndEveryPurchaseWholeOrAbsent)
@@ -98,15 +106,16 @@ TEST_F(KilledGame, LeavesFilesThatLoadAndEveryPurchaseWholeOrAbsent)
         const auto left = savedBalances();
         ASSERT_THAT(left, AnyOf(without, with));
 
-        // What was paid for has been granted, or the store still owes it. Killed between the grant and
-        // the store's record of it, the game gets it a second time.
+        // What was paid for has been granted, or the store still owes it. Once the store has delivered
+        // it again, it has been granted exactly once, even when the kill came between the grant and
+        // the store's record of it.
         const bool owed = !saved(desktop::TestStore::kLedgerFile).at("unfinished").empty();
         if (reports.ends_with(kPaid) && !owed) {
             ASSERT_EQ(left, with);
         }
 
         launch();
-        ASSERT_EQ(savedBalances(), owed ? afterBuying(underWay, left) : left);
+        ASSERT_EQ(savedBalances(), owed ? with : left);
         ASSERT_TRUE(saved(desktop::TestStore::kLedgerFile).at("unfinished").empty());
         ASSERT_GE(highScore(), best);
         ASSERT_THAT(app.system.console, testing::Each(testing::Not(testing::ContainsRegex("damaged|ZQDB"))));

@@ -206,6 +206,65 @@ TEST_F(ZQShopTest, AnAnswerAfterTheTimeOutIsStillGranted)
     EXPECT_EQ(savedCoins(), 1100);
 }
 
+TEST_F(ZQShopTest, ALateAnswerEndsNoOtherAttempt)
+{
+    const struct {
+        const char* answer; ///< Held back until the pack's time-out has passed.
+        Lines outcomes;
+    } cases[]{
+        {"Buy", {"not bought pack", "bought pack", "not bought door", "bought door"}},
+        {"Cancel", {"not bought pack", "not bought door", "bought door"}},
+    };
+    for (const auto& [late, outcomes] : cases) {
+        SCOPED_TRACE(late);
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch();
+        game->buy("pack", kInStore);
+        app.advance();
+        game->store.setBehaviour(silent);
+        answer(late);
+        app.advance(ZQShop::kTimeout);
+
+        // The store hears of the door, and then answers for the pack while the door's question stays open.
+        game->buy("door", kInStore);
+        app.advance(ZQShop::kTimeout / 2);
+        game->store.setBehaviour(normal);
+        app.advance(ZQShop::kTimeout / 2 - 1ms);
+        EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
+        app.advance(1ms);
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+
+        answer("Buy");
+        app.advance(2 * ZQShop::kTimeout);
+        EXPECT_EQ(game->outcomes, outcomes);
+        EXPECT_EQ(game->credits.getCredits("key"), 1);
+    }
+}
+
+TEST_F(ZQShopTest, AttemptsThatWaitSideBySideTimeOutEachInItsTurn)
+{
+    launch();
+    app.advance();
+    game->store.setBehaviour(silent);
+    game->buy("door", {.viaIAP = true, .quiet = true});
+    app.advance(ZQShop::kTimeout / 2);
+    game->buy("pack", kInStore);
+    game->store.setBehaviour(normal);
+    answer("Buy");
+    EXPECT_EQ(game->outcomes, Lines{"bought door"});
+    EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
+
+    app.advance(ZQShop::kTimeout - 1ms);
+    EXPECT_EQ(game->outcomes, Lines{"bought door"});
+    app.advance(1ms);
+    EXPECT_EQ(game->outcomes, (Lines{"bought door", "not bought pack"}));
+    EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+
+    // Cancelled after its end, the pack's attempt has nothing more to say.
+    answer("Cancel");
+    EXPECT_EQ(game->outcomes, (Lines{"bought door", "not bought pack"}));
+}
+
 TEST_F(ZQShopTest, APurchaseCutOffByACrashArrivesOnceAtTheNextLaunch)
 {
     launch();
@@ -215,6 +274,47 @@ TEST_F(ZQShopTest, APurchaseCutOffByACrashArrivesOnceAtTheNextLaunch)
         app.advance();
         EXPECT_EQ(savedCoins(), 1100);
     }
+}
+
+TEST_F(ZQShopTest, AStorePurchaseIsGrantedOnceAcrossLaunches)
+{
+    using Documents = std::map<std::string, std::string>;
+    const auto* const ledger = TestStore::kLedgerFile;
+
+    // As a kill leaves them at the moment of the grant, before the store has heard of it.
+    Documents atTheGrant;
+    launch().subscriptions.push_back(game->notification.register_<ShopNotificationDidBuy>([&](const auto&) {
+        for (const auto* file : {ZQCredits::kFileName, ledger})
+            atTheGrant[file] = app.files.get(file);
+    }));
+    game->buy("pack", kInStore);
+    answer("Buy");
+
+    const struct {
+        const char* name;
+        Documents documents;
+        Lines outcomes; ///< At the launch after them.
+    } cases[]{
+        {"killed at the grant", atTheGrant, {}},
+        {"left by an older version",
+         {{ZQCredits::kFileName, R"({"coins": 100, "map": 1, "future": [1]})"},
+          {ledger, R"({"owned": [], "unfinished": ["id.pack"]})"}},
+         {"bought pack"}},
+    };
+    for (const auto& [name, documents, outcomes] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [file, content] : documents)
+            app.files.put(file, content);
+        for (int launches = 0; launches < 2; ++launches) {
+            launch();
+            app.advance();
+            EXPECT_EQ(game->outcomes, launches == 0 ? outcomes : Lines{});
+            EXPECT_EQ(savedCoins(), 1100);
+            EXPECT_EQ(game->store.unfinishedCount(), 0);
+        }
+        EXPECT_FALSE(app.files.exists({std::string{ZQCredits::kFileName} + ".damaged"}));
+    }
+    EXPECT_EQ(saved(ZQCredits::kFileName)["future"], nlohmann::json::array({1}));
 }
 
 struct ZQShopOnAFullDisk : ZQShopTest {
