@@ -247,6 +247,11 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
     configZQLocalNotifications = {
         {kReminder, {.alert = "It's time to fight! Come and play Kelvane", .badge = 1, .sound = "default"}}};
 
+    configZQTableToFile = {
+        .unsavedAlert = ZQFileAlert{.title = "Not saved",
+                                    .message = "Your progress cannot be saved: {reason}.\n"
+                                               "The game plays on and keeps trying."},
+    };
     configZQSettingsFile = settingsDefaults();
 
     const auto package = services.find("app.androidBundle").value_or("com.example.kelvane");

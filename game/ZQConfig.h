@@ -42,6 +42,7 @@ struct ZQConfig {
     ZQPushConfig configZQPush;
     ZQAdsConfig configZQAds;
     ZQLocalNotificationsConfig configZQLocalNotifications;
+    ZQTableToFileConfig configZQTableToFile;
     ZQSettingsFileConfig configZQSettingsFile;
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;

@@ -84,6 +84,19 @@ void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const
     save();
 }
 
+bool ZQCredits::exchangeIfSaved(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant)
+{
+    auto before = *balances_;
+    const bool wasSaved = saved_;
+    exchange(charge, grant);
+    if (saved_)
+        return true;
+    // What was not saved before stays for the next write.
+    *balances_ = std::move(before);
+    saved_ = wasSaved;
+    return false;
+}
+
 void ZQCredits::whenSaved(std::function<void()> callback)
 {
     if (saved_)

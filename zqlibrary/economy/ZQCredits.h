@@ -46,6 +46,9 @@ public:
     double removeCredits(std::string_view name, double amount = 1);
     /// Removes one list and adds the other in a single write, so that no crash can part them.
     void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant);
+    /// The same, only if it reaches the disk at once: otherwise nothing changes. Returns whether it did.
+    [[nodiscard]] bool exchangeIfSaved(std::span<const ZQCreditAmount> charge,
+                                       std::span<const ZQCreditAmount> grant);
 
     /// Calls back once every change made so far is on the disk: at once, unless a write has failed.
     void whenSaved(std::function<void()> callback);

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/DamagedFile.h"
+#include "engine/runtime/Dialogs.h"
 #include "zqlibrary/foundation/ZQTable.h"
 
 #include <fmt/format.h>
@@ -29,20 +30,39 @@ bool replaceWrongKinds(json& value, const json& fallback)
     return replaced;
 }
 
+std::string replaced(std::string text, std::string_view placeholder, std::string_view by)
+{
+    if (const auto at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), by);
+    return text;
+}
+
 } // namespace
+
+ZQTableToFile::ZQTableToFile(engine::Files& files, engine::System& system, engine::Dialogs& dialogs,
+                             const std::optional<ZQTableToFileConfig>& config)
+    : files_{files}, system_{system}, dialogs_{&dialogs}, config_{config.value_or(ZQTableToFileConfig{})}
+{
+}
 
 bool ZQTableToFile::write(const json& table, const std::string& fileName)
 {
     engine::require(!table.is_null(), "ERROR : ZQTableToFile : write - table to write is nil!");
     if (unkept_.contains(fileName))
         keepDamaged(fileName);
-    if (unkept_.contains(fileName))
+    if (const auto unkept = unkept_.find(fileName); unkept != unkept_.end()) {
+        failed(fileName, unkept->second);
         return false;
+    }
 
     const auto error = files_.replace({fileName}, engine::toJsonText(table));
-    if (error)
+    if (error) {
         system_.print(fmt::format("WARNING : ZQTableToFile : write - File {} could not be written: {}.",
                                   files_.pathOf({fileName}).string(), error.message()));
+        failed(fileName, error);
+    } else {
+        failing_.erase(fileName);
+    }
     return !error;
 }
 
@@ -67,10 +87,23 @@ json ZQTableToFile::load(const std::string& fileName, const json& defaults)
 
 void ZQTableToFile::keepDamaged(const std::string& fileName)
 {
-    if (engine::keepDamagedFile(files_, system_, fileName))
+    const auto kept = engine::keepDamagedFile(files_, system_, fileName);
+    if (kept.mayReplace())
         unkept_.erase(fileName);
     else
-        unkept_.insert(fileName);
+        unkept_.insert_or_assign(fileName, kept.error);
+}
+
+void ZQTableToFile::failed(const std::string& fileName, const std::error_code& error)
+{
+    const bool wasSaving = failing_.empty();
+    failing_.insert(fileName);
+    if (wasSaving && dialogs_ && config_.unsavedAlert) {
+        const auto& alert = *config_.unsavedAlert;
+        dialogs_->showAlert({.title = alert.title,
+                             .message = replaced(alert.message, "{reason}", error.message()),
+                             .buttons = {alert.button}});
+    }
 }
 
 } // namespace zq

@@ -5,19 +5,45 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+namespace engine {
+class Dialogs;
+} // namespace engine
+
 namespace zq {
+
+/// An alert of the file store, in the game's words.
+struct ZQFileAlert {
+    std::string title;
+    /// "{reason}" in it stands for what happened.
+    std::string message;
+    std::string button = "OK";
+};
+
+/// What the player is told about the saves. Without an alert only the console hears of it.
+struct ZQTableToFileConfig {
+    /// When saves start to fail. "{reason}" is why.
+    std::optional<ZQFileAlert> unsavedAlert;
+};
 
 /// Keeps JSON values in files of the documents folder. No content of a file can stop the game, and
 /// a save that was found damaged is never replaced before a copy of it has been kept.
+///
+/// The player hears once that saves fail, however many fail after it. Only when every file that
+/// failed has been written again is saving back to normal, and a failure after that is news again.
 class ZQTableToFile {
 public:
     static constexpr char kDefaultFileName[] = "data.txt";
 
+    /// Tells only the console.
     ZQTableToFile(engine::Files& files, engine::System& system) : files_{files}, system_{system} {}
+    /// Tells the player too, with the alerts of `config`.
+    ZQTableToFile(engine::Files& files, engine::System& system, engine::Dialogs& dialogs,
+                  const std::optional<ZQTableToFileConfig>& config);
     ZQTableToFile(const ZQTableToFile&) = delete;
     ZQTableToFile& operator=(const ZQTableToFile&) = delete;
 
@@ -34,10 +60,16 @@ public:
     void keepDamaged(const std::string& fileName);
 
 private:
+    void failed(const std::string& fileName, const std::error_code& error);
+
     engine::Files& files_;
     engine::System& system_;
-    /// Damaged files of which no copy could be made yet.
-    std::set<std::string> unkept_;
+    engine::Dialogs* dialogs_ = nullptr;
+    ZQTableToFileConfig config_;
+    /// Damaged files of which no copy could be made yet, and why.
+    std::map<std::string, std::error_code> unkept_;
+    /// Files whose last write failed.
+    std::set<std::string> failing_;
 };
 
 } // namespace zq
