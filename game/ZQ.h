@@ -65,7 +65,8 @@ struct ZQ {
     ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
     ZQUI ui{engine, platform};
 
-    ZQTableToFile tableToFile{engine.files, engine.system, engine.dialogs, config.configZQTableToFile};
+    ZQTableToFile tableToFile{engine.files, engine.system, engine.dialogs, engine.timers,
+                              config.configZQTableToFile};
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 

@@ -251,6 +251,10 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
         .unsavedAlert = ZQFileAlert{.title = "Not saved",
                                     .message = "Your progress cannot be saved: {reason}.\n"
                                                "The game plays on and keeps trying."},
+        .damagedAlert =
+            ZQFileAlert{.title = "Damaged save",
+                        .message = "Your save was damaged, so it was set aside and kept as:\n{copies}\n"
+                                   "The game goes on without it."},
     };
     configZQSettingsFile = settingsDefaults();
 

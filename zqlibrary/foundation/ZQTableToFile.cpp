@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/DamagedFile.h"
 #include "engine/runtime/Dialogs.h"
+#include "engine/runtime/Timers.h"
 #include "zqlibrary/foundation/ZQTable.h"
 
 #include <fmt/format.h>
@@ -40,8 +41,12 @@ std::string replaced(std::string text, std::string_view placeholder, std::string
 } // namespace
 
 ZQTableToFile::ZQTableToFile(engine::Files& files, engine::System& system, engine::Dialogs& dialogs,
-                             const std::optional<ZQTableToFileConfig>& config)
-    : files_{files}, system_{system}, dialogs_{&dialogs}, config_{config.value_or(ZQTableToFileConfig{})}
+                             engine::Timers& timers, const std::optional<ZQTableToFileConfig>& config)
+    : files_{files},
+      system_{system},
+      dialogs_{&dialogs},
+      timers_{&timers},
+      config_{config.value_or(ZQTableToFileConfig{})}
 {
 }
 
@@ -92,6 +97,8 @@ void ZQTableToFile::keepDamaged(const std::string& fileName)
         unkept_.erase(fileName);
     else
         unkept_.insert_or_assign(fileName, kept.error);
+    if (kept.copy)
+        tellDamaged(*kept.copy);
 }
 
 void ZQTableToFile::failed(const std::string& fileName, const std::error_code& error)
@@ -104,6 +111,27 @@ void ZQTableToFile::failed(const std::string& fileName, const std::error_code& e
                              .message = replaced(alert.message, "{reason}", error.message()),
                              .buttons = {alert.button}});
     }
+}
+
+void ZQTableToFile::tellDamaged(const engine::File& copy)
+{
+    if (!timers_ || !config_.damagedAlert || !toldCopies_.insert(copy.name).second)
+        return;
+    untoldCopies_.push_back(files_.pathOf(copy).string());
+    // Later in the same dispatch, so that what a launch finds comes in one alert.
+    if (untoldCopies_.size() == 1)
+        damagedAlert_ = timers_->after(engine::Milliseconds{0}, [this] { showDamaged(); });
+}
+
+void ZQTableToFile::showDamaged()
+{
+    std::string copies;
+    for (const auto& copy : std::exchange(untoldCopies_, {}))
+        copies += (copies.empty() ? "" : "\n") + copy;
+    const auto& alert = *config_.damagedAlert;
+    dialogs_->showAlert({.title = alert.title,
+                         .message = replaced(alert.message, "{copies}", copies),
+                         .buttons = {alert.button}});
 }
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/host/Files.h"
 #include "engine/host/System.h"
 
@@ -9,9 +10,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Dialogs;
+class Timers;
 } // namespace engine
 
 namespace zq {
@@ -19,7 +22,7 @@ namespace zq {
 /// An alert of the file store, in the game's words.
 struct ZQFileAlert {
     std::string title;
-    /// "{reason}" in it stands for what happened.
+    /// "{reason}" or "{copies}" in it stands for what happened.
     std::string message;
     std::string button = "OK";
 };
@@ -28,6 +31,8 @@ struct ZQFileAlert {
 struct ZQTableToFileConfig {
     /// When saves start to fail. "{reason}" is why.
     std::optional<ZQFileAlert> unsavedAlert;
+    /// When damaged saves have been set aside. "{copies}" is where they are kept, one a line.
+    std::optional<ZQFileAlert> damagedAlert;
 };
 
 /// Keeps JSON values in files of the documents folder. No content of a file can stop the game, and
@@ -35,6 +40,7 @@ struct ZQTableToFileConfig {
 ///
 /// The player hears once that saves fail, however many fail after it. Only when every file that
 /// failed has been written again is saving back to normal, and a failure after that is news again.
+/// Damaged saves that are found together, as at a launch, are told of in one alert.
 class ZQTableToFile {
 public:
     static constexpr char kDefaultFileName[] = "data.txt";
@@ -43,7 +49,7 @@ public:
     ZQTableToFile(engine::Files& files, engine::System& system) : files_{files}, system_{system} {}
     /// Tells the player too, with the alerts of `config`.
     ZQTableToFile(engine::Files& files, engine::System& system, engine::Dialogs& dialogs,
-                  const std::optional<ZQTableToFileConfig>& config);
+                  engine::Timers& timers, const std::optional<ZQTableToFileConfig>& config);
     ZQTableToFile(const ZQTableToFile&) = delete;
     ZQTableToFile& operator=(const ZQTableToFile&) = delete;
 
@@ -61,15 +67,22 @@ public:
 
 private:
     void failed(const std::string& fileName, const std::error_code& error);
+    void tellDamaged(const engine::File& copy);
+    void showDamaged();
 
     engine::Files& files_;
     engine::System& system_;
     engine::Dialogs* dialogs_ = nullptr;
+    engine::Timers* timers_ = nullptr;
     ZQTableToFileConfig config_;
     /// Damaged files of which no copy could be made yet, and why.
     std::map<std::string, std::error_code> unkept_;
     /// Files whose last write failed.
     std::set<std::string> failing_;
+    /// Copies told of, and those to be told of together.
+    std::set<std::string> toldCopies_;
+    std::vector<std::string> untoldCopies_;
+    engine::Subscription damagedAlert_;
 };
 
 } // namespace zq

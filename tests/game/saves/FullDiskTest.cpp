@@ -166,6 +166,16 @@ TEST_F(FullDisk, ADamagedSaveIsNotReplacedUntilThereIsRoomForItsCopy)
     EXPECT_EQ(saves(), damaged);
     EXPECT_EQ(whileFull, Lines{"Not saved"});
 
+    // The copies made once there is room are told of together.
+    app.suspend();
+    app.resume();
+    app.advance();
+    const auto told = answerAlerts();
+    ASSERT_EQ(titlesOf(told), Lines{"Damaged save"});
+    for (const std::string file :
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName})
+        EXPECT_THAT(told.front().message, testing::HasSubstr(app.files.pathOf({file + ".damaged"}).string()));
+
     playAndExit();
     launch();
     EXPECT_EQ(coins(), 1160);
