@@ -72,7 +72,8 @@ struct ZQ {
 
     ZQRating rating{engine.bus, engine.dialogs, engine.system, settings, platform, config.configZQRating};
     ZQMoreGames moreGames{engine, *services.webPopup, ui, timer, config.configZQ, config.configZQMoreGames};
-    ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits};
+    ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits,
+                      config.configZQCreditsCounts};
     ZQAds ads{*services.adMediation, engine.scenes,     engine.system, credits, platform,
               config.configZQ,       config.configZQAds};
 

@@ -47,6 +47,8 @@ struct ZQConfig {
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;
     ZQCreditsConfig configZQCredits;
+    /// Coins, stocks and marks are all counts.
+    ZQCreditsCounts configZQCreditsCounts;
     ZQProductsConfig configZQProducts;
     ZQShopTransactionConfig configZQShopTransaction;
     ZQAudioConfig configZQAudio;

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zq {
 
@@ -24,21 +26,23 @@ json defaultsOf(const std::optional<ZQCreditsConfig>& config)
     return defaults;
 }
 
-void shift(json& balances, const std::string& name, double amount, std::string_view operation)
+ZQTableToFile::NumberCheck countCheck(const std::optional<ZQCreditsCounts>& counts)
 {
-    const auto balance = table::valueAt<double>(balances, name);
-    if (!balance)
-        throw engine::Error{
-            fmt::format("ERROR : ZQCredits : {} - credits currentValue not found", operation)};
-    balances[name] = savedNumber(*balance + amount);
+    if (!counts)
+        return {};
+    return [most = counts->most](double balance) {
+        return balance >= 0 && balance <= most && balance == std::floor(balance);
+    };
 }
 
 } // namespace
 
 ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
-                     const std::optional<ZQCreditsConfig>& config)
+                     const std::optional<ZQCreditsConfig>& config,
+                     const std::optional<ZQCreditsCounts>& counts)
     : store_{store},
-      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
+      counts_{counts},
+      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config), countCheck(counts)))},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     if (config)
@@ -56,7 +60,7 @@ std::optional<double> ZQCredits::getCredits(std::string_view name) const
 
 void ZQCredits::setCredits(std::string_view name, double balance)
 {
-    (*balances_)[std::string{name}] = savedNumber(balance);
+    (*balances_)[std::string{name}] = stored(balance);
     save();
 }
 
@@ -103,6 +107,23 @@ void ZQCredits::whenSaved(std::function<void()> callback)
         callback();
     else
         waitingForSave_.push_back(std::move(callback));
+}
+
+json ZQCredits::stored(double balance) const
+{
+    if (counts_)
+        balance = std::clamp(std::trunc(keptFinite(balance)), 0.0, counts_->most);
+    return savedNumber(balance);
+}
+
+void ZQCredits::shift(json& balances, const std::string& name, double amount,
+                      std::string_view operation) const
+{
+    const auto balance = table::valueAt<double>(balances, name);
+    if (!balance)
+        throw engine::Error{
+            fmt::format("ERROR : ZQCredits : {} - credits currentValue not found", operation)};
+    balances[name] = stored(*balance + amount);
 }
 
 void ZQCredits::save()

@@ -16,10 +16,12 @@ using nlohmann::json;
 
 namespace {
 
-/// Replaces what is of another kind than its default. Returns whether there was any such thing.
-bool replaceWrongKinds(json& value, const json& fallback)
+/// Replaces what is of another kind than its default, or impossible. Returns whether there was any.
+bool replaceDamage(json& value, const json& fallback, const ZQTableToFile::NumberCheck& isPossible)
 {
-    if (value.type() != fallback.type() && !(value.is_number() && fallback.is_number())) {
+    const bool bothNumbers = value.is_number() && fallback.is_number();
+    if ((value.type() != fallback.type() && !bothNumbers) ||
+        (bothNumbers && isPossible && !isPossible(value.get<double>()))) {
         value = fallback;
         return true;
     }
@@ -27,7 +29,7 @@ bool replaceWrongKinds(json& value, const json& fallback)
     if (value.is_object())
         for (const auto& [key, inner] : fallback.items())
             if (!table::at(value, key).is_null())
-                replaced |= replaceWrongKinds(value[key], inner);
+                replaced |= replaceDamage(value[key], inner, isPossible);
     return replaced;
 }
 
@@ -81,10 +83,10 @@ std::optional<json> ZQTableToFile::read(const std::string& fileName) const
     return std::nullopt;
 }
 
-json ZQTableToFile::load(const std::string& fileName, const json& defaults)
+json ZQTableToFile::load(const std::string& fileName, const json& defaults, const NumberCheck& isPossible)
 {
     auto saved = read(fileName).value_or(nullptr);
-    if (replaceWrongKinds(saved, defaults))
+    if (replaceDamage(saved, defaults, isPossible))
         keepDamaged(fileName);
     table::insertDefaultKeys(saved, defaults);
     return saved;

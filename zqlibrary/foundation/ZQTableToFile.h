@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,10 +59,14 @@ public:
     /// Nothing when the file is not JSON, or, with a warning, when it cannot be opened.
     [[nodiscard]] std::optional<nlohmann::json> read(const std::string& fileName = kDefaultFileName) const;
 
+    /// Whether a saved number is one that its owner could have written.
+    using NumberCheck = std::function<bool(double)>;
     /// Reads a save. `defaults`, a record or a list, says what it should be, and stands in for a
     /// file that is missing or damaged. A record is completed from it: a value of another kind
-    /// than its default counts as missing, and keys without a default are kept.
-    [[nodiscard]] nlohmann::json load(const std::string& fileName, const nlohmann::json& defaults);
+    /// than its default, or a number that `isPossible` rejects, counts as missing, and keys without
+    /// a default are kept.
+    [[nodiscard]] nlohmann::json load(const std::string& fileName, const nlohmann::json& defaults,
+                                      const NumberCheck& isPossible = {});
     /// For damage that only the owner of a save can tell. `load` calls it for all that it finds.
     void keepDamaged(const std::string& fileName);
 

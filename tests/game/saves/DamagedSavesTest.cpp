@@ -182,6 +182,44 @@ TEST_F(DamagedSaves, ThePlayerIsToldOnceWhereTheDamagedSavesAreKept)
     EXPECT_EQ(coins(), 1160);
 }
 
+TEST_F(DamagedSaves, ABalanceThatPlayCouldNeverReachIsDamage)
+{
+    const struct {
+        const char* change;
+        bool damaged;
+        const char* shownCoins;
+        double coffees;
+    } cases[]{
+        {R"({"kCreditCoins": -500})", true, "0", 1},
+        {R"({"kCreditCoffee": -4})", true, "1160", 0},
+        {R"({"kCreditCoins": 2.5})", true, "0", 1},
+        {R"({"kCreditCoins": 1e300})", true, "0", 1},
+        {R"({"kCreditCoins": 2147483648})", true, "0", 1},
+        {R"({"kCreditCoins": 2147483647})", false, "2147483647", 1},
+        {R"({"kCreditCoins": 7.0, "kCreditCoffee": 0})", false, "7", 0},
+    };
+    for (const auto& [change, damaged, shownCoins, coffees] : cases) {
+        SCOPED_TRACE(change);
+        auto credits = json::parse(sound[ZQCredits::kFileName]);
+        credits.update(json::parse(change));
+        auto documents = sound;
+        documents[ZQCredits::kFileName] = credits.dump();
+        setDocuments(documents);
+
+        launch();
+        EXPECT_EQ(answerAlerts().size(), damaged ? 1 : 0);
+        EXPECT_EQ(app.files.get(ZQCredits::kFileName + std::string{".damaged"}) ==
+                      documents[ZQCredits::kFileName],
+                  damaged);
+        app.tap("SHOP");
+        app.finishSceneChange();
+        const auto* plate = dynamic_cast<ZQHolder*>(app.find("coins"));
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->label().text(), shownCoins);
+        EXPECT_EQ(game->zq.credits.getCredits(kCreditCoffee), coffees);
+    }
+}
+
 struct BrokenFiles : DamagedSaves, testing::WithParamInterface<Damage> {};
 
 TEST_P(BrokenFiles, StopNothingAndAreKept)
