@@ -248,13 +248,13 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
         {kReminder, {.alert = "It's time to fight! Come and play Kelvane", .badge = 1, .sound = "default"}}};
 
     configZQTableToFile = {
-        .unsavedAlert = ZQFileAlert{.title = "Not saved",
-                                    .message = "Your progress cannot be saved: {reason}.\n"
-                                               "The game plays on and keeps trying."},
+        .unsavedAlert = engine::Alert{.title = "Not saved",
+                                      .message = "Your progress cannot be saved: {reason}.\n"
+                                                 "The game plays on and keeps trying."},
         .damagedAlert =
-            ZQFileAlert{.title = "Damaged save",
-                        .message = "Your save was damaged, so it was set aside and kept as:\n{copies}\n"
-                                   "The game goes on without it."},
+            engine::Alert{.title = "Damaged save",
+                          .message = "Your save was damaged, so it was set aside and kept as:\n{copies}\n"
+                                     "The game goes on without it."},
     };
     configZQSettingsFile = settingsDefaults();
 

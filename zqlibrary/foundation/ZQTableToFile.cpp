@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/DamagedFile.h"
-#include "engine/runtime/Dialogs.h"
 #include "engine/runtime/Timers.h"
 #include "zqlibrary/foundation/ZQTable.h"
 
@@ -33,11 +32,11 @@ bool replaceDamage(json& value, const json& fallback, const ZQTableToFile::Numbe
     return replaced;
 }
 
-std::string replaced(std::string text, std::string_view placeholder, std::string_view by)
+engine::Alert filledIn(engine::Alert alert, std::string_view placeholder, std::string_view by)
 {
-    if (const auto at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), by);
-    return text;
+    if (const auto at = alert.message.find(placeholder); at != std::string::npos)
+        alert.message.replace(at, placeholder.size(), by);
+    return alert;
 }
 
 } // namespace
@@ -107,12 +106,8 @@ void ZQTableToFile::failed(const std::string& fileName, const std::error_code& e
 {
     const bool wasSaving = failing_.empty();
     failing_.insert(fileName);
-    if (wasSaving && dialogs_ && config_.unsavedAlert) {
-        const auto& alert = *config_.unsavedAlert;
-        dialogs_->showAlert({.title = alert.title,
-                             .message = replaced(alert.message, "{reason}", error.message()),
-                             .buttons = {alert.button}});
-    }
+    if (wasSaving && dialogs_ && config_.unsavedAlert)
+        dialogs_->showAlert(filledIn(*config_.unsavedAlert, "{reason}", error.message()));
 }
 
 void ZQTableToFile::tellDamaged(const engine::File& copy)
@@ -120,7 +115,7 @@ void ZQTableToFile::tellDamaged(const engine::File& copy)
     if (!timers_ || !config_.damagedAlert || !toldCopies_.insert(copy.name).second)
         return;
     untoldCopies_.push_back(files_.pathOf(copy).string());
-    // Later in the same dispatch, so that what a launch finds comes in one alert.
+    // Once the current dispatch is over, so that what one launch finds comes in one alert.
     if (untoldCopies_.size() == 1)
         damagedAlert_ = timers_->after(engine::Milliseconds{0}, [this] { showDamaged(); });
 }
@@ -130,10 +125,7 @@ void ZQTableToFile::showDamaged()
     std::string copies;
     for (const auto& copy : std::exchange(untoldCopies_, {}))
         copies += (copies.empty() ? "" : "\n") + copy;
-    const auto& alert = *config_.damagedAlert;
-    dialogs_->showAlert({.title = alert.title,
-                         .message = replaced(alert.message, "{copies}", copies),
-                         .buttons = {alert.button}});
+    dialogs_->showAlert(filledIn(*config_.damagedAlert, "{copies}", copies));
 }
 
 } // namespace zq

@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/host/Files.h"
 #include "engine/host/System.h"
+#include "engine/runtime/Dialogs.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,26 +15,19 @@
 #include <vector>
 
 namespace engine {
-class Dialogs;
 class Timers;
-} // namespace engine
+}
 
 namespace zq {
 
-/// An alert of the file store, in the game's words.
-struct ZQFileAlert {
-    std::string title;
-    /// "{reason}" or "{copies}" in it stands for what happened.
-    std::string message;
-    std::string button = "OK";
-};
-
-/// What the player is told about the saves. Without an alert only the console hears of it.
+/// What the player is told about the saves, in the game's words. Without an alert only the console
+/// hears of it.
 struct ZQTableToFileConfig {
-    /// When saves start to fail. "{reason}" is why.
-    std::optional<ZQFileAlert> unsavedAlert;
-    /// When damaged saves have been set aside. "{copies}" is where they are kept, one a line.
-    std::optional<ZQFileAlert> damagedAlert;
+    /// When saves start to fail. "{reason}" in its message is why.
+    std::optional<engine::Alert> unsavedAlert;
+    /// When damaged saves have been set aside. "{copies}" in its message is where they are kept, one
+    /// a line.
+    std::optional<engine::Alert> damagedAlert;
 };
 
 /// Keeps JSON values in files of the documents folder. No content of a file can stop the game, and
