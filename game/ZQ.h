@@ -65,13 +65,15 @@ struct ZQ {
     ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
     ZQUI ui{engine, platform};
 
-    ZQTableToFile tableToFile{engine.files, engine.system};
+    ZQTableToFile tableToFile{engine.files, engine.system, engine.dialogs, engine.timers,
+                              config.configZQTableToFile};
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 
     ZQRating rating{engine.bus, engine.dialogs, engine.system, settings, platform, config.configZQRating};
     ZQMoreGames moreGames{engine, *services.webPopup, ui, timer, config.configZQ, config.configZQMoreGames};
-    ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits};
+    ZQCredits credits{tableToFile, engine.bus, engine.system, config.configZQCredits,
+                      config.configZQCreditsCounts};
     ZQAds ads{*services.adMediation, engine.scenes,     engine.system, credits, platform,
               config.configZQ,       config.configZQAds};
 

@@ -247,6 +247,15 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
     configZQLocalNotifications = {
         {kReminder, {.alert = "It's time to fight! Come and play Kelvane", .badge = 1, .sound = "default"}}};
 
+    configZQTableToFile = {
+        .unsavedAlert = engine::Alert{.title = "Not saved",
+                                      .message = "Your progress cannot be saved: {reason}.\n"
+                                                 "The game plays on and keeps trying."},
+        .damagedAlert =
+            engine::Alert{.title = "Damaged save",
+                          .message = "Your save was damaged, so it was set aside and kept as:\n{copies}\n"
+                                     "The game goes on without it."},
+    };
     configZQSettingsFile = settingsDefaults();
 
     const auto package = services.find("app.androidBundle").value_or("com.example.kelvane");

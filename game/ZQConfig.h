@@ -42,10 +42,13 @@ struct ZQConfig {
     ZQPushConfig configZQPush;
     ZQAdsConfig configZQAds;
     ZQLocalNotificationsConfig configZQLocalNotifications;
+    ZQTableToFileConfig configZQTableToFile;
     ZQSettingsFileConfig configZQSettingsFile;
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;
     ZQCreditsConfig configZQCredits;
+    /// Coins, stocks and marks are all counts.
+    ZQCreditsCounts configZQCreditsCounts;
     ZQProductsConfig configZQProducts;
     ZQShopTransactionConfig configZQShopTransaction;
     ZQAudioConfig configZQAudio;

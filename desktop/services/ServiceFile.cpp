@@ -20,13 +20,13 @@ void ServiceFile::load(const std::function<void(const nlohmann::json&)>& read)
     try {
         read(engine::parseJson(files_.read({name_}).value_or("")).value_or(nullptr));
     } catch (const nlohmann::json::exception&) {
-        mayReplace_ = engine::keepDamagedFile(files_, system_, name_);
+        mayReplace_ = engine::keepDamagedFile(files_, system_, name_).mayReplace();
     }
 }
 
 bool ServiceFile::save(const nlohmann::json& content)
 {
-    mayReplace_ = mayReplace_ || engine::keepDamagedFile(files_, system_, name_);
+    mayReplace_ = mayReplace_ || engine::keepDamagedFile(files_, system_, name_).mayReplace();
     if (!mayReplace_)
         return false;
 

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-bool keepDamagedFile(Files& files, System& system, const std::string& name)
+KeptDamage keepDamagedFile(Files& files, System& system, const std::string& name)
 {
     const File damaged{name};
     if (!files.exists(damaged))
-        return true;
+        return {};
 
     // The same damage, found again at the next launch, needs no second copy.
     const auto content = files.read(damaged);
@@ -27,7 +27,7 @@ bool keepDamagedFile(Files& files, System& system, const std::string& name)
               : fmt::format("and is kept as {}", kept.name);
     system.print(fmt::format("WARNING : File {} is damaged or unreadable {}.", files.pathOf(damaged).string(),
                              outcome));
-    return !error;
+    return error ? KeptDamage{.error = error} : KeptDamage{.copy = kept};
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "game/Screens/Card.h"
 
 #include "game/Constants.h"
+#include "zqlibrary/economy/Numbers.h"
 
 #include <array>
 #include <cmath>
@@ -160,7 +161,8 @@ void Card::setBuyButtonsIsVisible(bool visible)
 void Card::updateAmount()
 {
     if (amountHolder_)
-        amountHolder_->setValue(std::trunc(zq_.credits.getCredits(*item_.amountCredit).value_or(0)));
+        amountHolder_->setValue(
+            nearestInt(std::trunc(zq_.credits.getCredits(*item_.amountCredit).value_or(0))));
 }
 
 void Card::setCheckboxEnabled(bool enabled)

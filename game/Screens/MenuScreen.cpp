@@ -1,5 +1,7 @@
 #include "game/Screens/MenuScreen.h"
 
+#include "zqlibrary/economy/Numbers.h"
+
 #include <utility>
 
 namespace kelvane {
@@ -96,7 +98,7 @@ void MenuScreen::addCoinHolder()
 
 void MenuScreen::showCoins()
 {
-    holder_->setValue(zq().credits.getCredits(kCreditCoins).value_or(0));
+    holder_->setValue(nearestInt(zq().credits.getCredits(kCreditCoins).value_or(0)));
 }
 
 engine::ScrollView& MenuScreen::addScrollView(std::unique_ptr<engine::ScrollView> scrollView)

@@ -2,8 +2,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <limits>
+
 /// Arithmetic on saved numbers, which may be anything that a player can type into a file.
 namespace zq {
+
+/// The largest count that the library shows or keeps, as `nearestInt` holds it.
+inline constexpr double kLargestCount = std::numeric_limits<int>::max();
 
 /// Holds a result that overflowed at the largest number there is: JSON has no infinity.
 [[nodiscard]] double keptFinite(double value);

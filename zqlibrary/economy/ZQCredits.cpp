@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zq {
 
@@ -25,21 +26,23 @@ json defaultsOf(const std::optional<ZQCreditsConfig>& config)
     return defaults;
 }
 
-void shift(json& balances, const std::string& name, double amount, std::string_view operation)
+ZQTableToFile::NumberCheck countCheck(const std::optional<ZQCreditsCounts>& counts)
 {
-    const auto balance = table::valueAt<double>(balances, name);
-    if (!balance)
-        throw engine::Error{
-            fmt::format("ERROR : ZQCredits : {} - credits currentValue not found", operation)};
-    balances[name] = savedNumber(*balance + amount);
+    if (!counts)
+        return {};
+    return [most = counts->most](double balance) {
+        return balance >= 0 && balance <= most && balance == std::floor(balance);
+    };
 }
 
 } // namespace
 
 ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
-                     const std::optional<ZQCreditsConfig>& config)
+                     const std::optional<ZQCreditsConfig>& config,
+                     const std::optional<ZQCreditsCounts>& counts)
     : store_{store},
-      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config)))},
+      counts_{counts},
+      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config), countCheck(counts)))},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
     if (const auto& granted = table::at(*balances_, kGrantedTransactions);
@@ -62,7 +65,7 @@ std::optional<double> ZQCredits::getCredits(std::string_view name) const
 
 void ZQCredits::setCredits(std::string_view name, double balance)
 {
-    (*balances_)[std::string{name}] = savedNumber(balance);
+    (*balances_)[std::string{name}] = stored(balance);
     save();
 }
 
@@ -104,12 +107,42 @@ bool ZQCredits::hasGranted(std::string_view transaction) const
            std::ranges::find(granted, json(transaction)) != granted.end();
 }
 
+bool ZQCredits::exchangeIfSaved(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant)
+{
+    auto before = *balances_;
+    const bool wasSaved = saved_;
+    exchange(charge, grant);
+    if (saved_)
+        return true;
+    // What was not saved before stays for the next write.
+    *balances_ = std::move(before);
+    saved_ = wasSaved;
+    return false;
+}
+
 void ZQCredits::whenSaved(std::function<void()> callback)
 {
     if (saved_)
         callback();
     else
         waitingForSave_.push_back(std::move(callback));
+}
+
+json ZQCredits::stored(double balance) const
+{
+    if (counts_)
+        balance = std::clamp(std::trunc(keptFinite(balance)), 0.0, counts_->most);
+    return savedNumber(balance);
+}
+
+void ZQCredits::shift(json& balances, const std::string& name, double amount,
+                      std::string_view operation) const
+{
+    const auto balance = table::valueAt<double>(balances, name);
+    if (!balance)
+        throw engine::Error{
+            fmt::format("ERROR : ZQCredits : {} - credits currentValue not found", operation)};
+    balances[name] = stored(*balance + amount);
 }
 
 void ZQCredits::save()

@@ -2,6 +2,7 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/host/System.h"
+#include "zqlibrary/economy/Numbers.h"
 #include "zqlibrary/foundation/ZQTableToFile.h"
 
 #include <functional>
@@ -18,6 +19,12 @@ namespace zq {
 /// The default balance of each credit.
 using ZQCreditsConfig = std::map<std::string, double>;
 
+/// For a game whose balances count things: each is a whole number from 0 to `most`. A saved balance
+/// outside that counts as damage. A change stops at either end, and a part of one thing is no thing.
+struct ZQCreditsCounts {
+    double most = kLargestCount;
+};
+
 struct ZQCreditAmount {
     std::string name;
     double quantity = 0;
@@ -26,9 +33,9 @@ struct ZQCreditAmount {
 /// All that the player owns, as named balances: coins, stocks of items and marks that unlock things.
 /// Every change writes the file. When that fails the balances stay in memory for the next write.
 ///
-/// A balance is always finite, but it may be huge, negative or fractional. Adding to or removing
-/// from a credit that has none stops the program. Beside the balances, the file lists the store
-/// transactions that have been granted.
+/// A balance is always finite, but unless it counts things it may be huge, negative or fractional.
+/// Adding to or removing from a credit that has none stops the program. Beside the balances, the
+/// file lists the store transactions that have been granted.
 class ZQCredits {
 public:
     static constexpr char kFileName[] = "ZQCreditsFile.json";
@@ -37,7 +44,8 @@ public:
 
     /// Reads the file, completes it from the defaults and writes it back.
     ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
-              const std::optional<ZQCreditsConfig>& config);
+              const std::optional<ZQCreditsConfig>& config,
+              const std::optional<ZQCreditsCounts>& counts = std::nullopt);
     ZQCredits(const ZQCredits&) = delete;
     ZQCredits& operator=(const ZQCredits&) = delete;
     ~ZQCredits();
@@ -51,6 +59,9 @@ public:
     /// identifier of a store transaction that pays for them goes into the same write.
     void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant,
                   std::string_view transaction = {});
+    /// The same, only if it reaches the disk at once: otherwise nothing changes. Returns whether it did.
+    [[nodiscard]] bool exchangeIfSaved(std::span<const ZQCreditAmount> charge,
+                                       std::span<const ZQCreditAmount> grant);
     /// Whether a store transaction has paid for credits, at this launch or an earlier one.
     [[nodiscard]] bool hasGranted(std::string_view transaction) const;
 
@@ -59,8 +70,12 @@ public:
 
 private:
     void save();
+    [[nodiscard]] nlohmann::json stored(double balance) const;
+    void shift(nlohmann::json& balances, const std::string& name, double amount,
+               std::string_view operation) const;
 
     ZQTableToFile& store_;
+    std::optional<ZQCreditsCounts> counts_;
     std::unique_ptr<nlohmann::json> balances_;
     bool saved_ = true;
     std::vector<std::function<void()>> waitingForSave_;

@@ -70,7 +70,8 @@ void ZQShop::displayIAPOffer(const ZQProduct& product)
 void ZQShop::buyWithCredits(const ZQProduct& product, bool offerIAP)
 {
     if (product.hasEnoughChargedCredits()) {
-        credits_.exchange(product.chargeCredits, product.purchaseCredits);
+        if (!credits_.exchangeIfSaved(product.chargeCredits, product.purchaseCredits))
+            return refuse(product, "The purchase could not be saved, so nothing was charged.");
         analytics_.recordEvent("shopFakeMoneyPurchased-" + product.name);
         bought(product);
     } else if (offerIAP && product.productIsIAP() && bridge_.isIAPEnabled()) {

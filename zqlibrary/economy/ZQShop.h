@@ -19,7 +19,8 @@ struct ShopNotificationDidBuy {
     const ZQProduct* product = nullptr; ///< Never null.
 };
 
-/// The player refused, the credits did not suffice, or the store cancelled, failed or did not answer.
+/// The player refused, the credits did not suffice or could not be saved, or the store cancelled, failed
+/// or did not answer.
 struct ShopNotificationDidNotBuy {
     const ZQProduct* product = nullptr; ///< Null when the store did not name one of the catalogue.
 };

@@ -79,7 +79,7 @@ ZQDB::ZQDB(engine::Files& files, engine::System& system) : system_{system}
     // A plain error while checking a file means that its schema or its format cannot be understood.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         connection_.reset();
-        if (engine::keepDamagedFile(files, system, kFileName) && !files.remove({kFileName}))
+        if (engine::keepDamagedFile(files, system, kFileName).mayReplace() && !files.remove({kFileName}))
             result = open(path);
     }
     if (result != SQLITE_OK) {

@@ -1,6 +1,7 @@
 #include "desktop/services/LocalServices.h"
 #include "tests/game/saves/SavesTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -74,6 +75,13 @@ struct DamagedSaves : SavesTest {
         setDocuments(damaged);
 
         launch();
+        // A save that was set aside is told of, with the place of its copy.
+        const auto told = answerAlerts();
+        const bool setAside = isAGameSave(file) && documents().contains(file + ".damaged");
+        EXPECT_EQ(told.size(), setAside ? 1 : 0);
+        if (setAside && !told.empty()) {
+            EXPECT_THAT(told.front().message, testing::HasSubstr(copyOf(file)));
+        }
         EXPECT_EQ(app.engine().scenes.sceneName(), homeScreenModule);
         EXPECT_TRUE(coins() == 1160 || file == ZQCredits::kFileName);
         EXPECT_TRUE(highScore() == 250 || file == ZQSettingsFile::kFileName);
@@ -82,6 +90,16 @@ struct DamagedSaves : SavesTest {
         playAndExit();
         EXPECT_EQ(json::parse(app.files.get(ZQCredits::kFileName)).at(kCreditCoins), before + 1160);
         EXPECT_FALSE(app.system.printed("could not be written") || app.system.printed("ZQDB -"));
+    }
+
+    [[nodiscard]] static bool isAGameSave(const std::string& file)
+    {
+        return file == ZQSettingsFile::kFileName || file == ZQCredits::kFileName ||
+               file == ZQAchievementsManager::kFileName;
+    }
+    [[nodiscard]] std::string copyOf(const std::string& file) const
+    {
+        return app.files.pathOf({file + ".damaged"}).string();
     }
 
     /// Whether the text is still in the file, or in a copy beside it.
@@ -136,6 +154,70 @@ TEST_F(DamagedSaves, ATableOfTheWrongShapeStopsNothingAndIsKept)
     EXPECT_EQ(game->zq.gameNetwork.isAchievUnlocked("hero"), std::nullopt);
     playAndExit();
     EXPECT_TRUE(isKept(ZQDB::kFileName, "left by a stranger"));
+}
+
+TEST_F(DamagedSaves, ThePlayerIsToldOnceWhereTheDamagedSavesAreKept)
+{
+    auto damaged = sound;
+    for (const std::string file :
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName})
+        damaged[file] = damaged[file].substr(0, 5);
+    setDocuments(damaged);
+
+    launch();
+    const auto told = answerAlerts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().title, "Damaged save");
+    EXPECT_EQ(told.front().message,
+              fmt::format("Your save was damaged, so it was set aside and kept as:\n{}\n{}\n{}\n"
+                          "The game goes on without it.",
+                          copyOf(ZQSettingsFile::kFileName), copyOf(ZQCredits::kFileName),
+                          copyOf(ZQAchievementsManager::kFileName)));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(highScore(), 0);
+
+    playAndExit();
+    launch();
+    EXPECT_TRUE(answerAlerts().empty());
+    EXPECT_EQ(coins(), 1160);
+}
+
+TEST_F(DamagedSaves, ABalanceThatPlayCouldNeverReachIsDamage)
+{
+    const struct {
+        const char* change;
+        bool damaged;
+        const char* shownCoins;
+        double coffees;
+    } cases[]{
+        {R"({"kCreditCoins": -500})", true, "0", 1},
+        {R"({"kCreditCoffee": -4})", true, "1160", 0},
+        {R"({"kCreditCoins": 2.5})", true, "0", 1},
+        {R"({"kCreditCoins": 1e300})", true, "0", 1},
+        {R"({"kCreditCoins": 2147483648})", true, "0", 1},
+        {R"({"kCreditCoins": 2147483647})", false, "2147483647", 1},
+        {R"({"kCreditCoins": 7.0, "kCreditCoffee": 0})", false, "7", 0},
+    };
+    for (const auto& [change, damaged, shownCoins, coffees] : cases) {
+        SCOPED_TRACE(change);
+        auto credits = json::parse(sound[ZQCredits::kFileName]);
+        credits.update(json::parse(change));
+        auto documents = sound;
+        documents[ZQCredits::kFileName] = credits.dump();
+        setDocuments(documents);
+
+        launch();
+        EXPECT_EQ(answerAlerts().size(), damaged ? 1 : 0);
+        EXPECT_EQ(app.files.get(ZQCredits::kFileName + std::string{".damaged"}) ==
+                      documents[ZQCredits::kFileName],
+                  damaged);
+        app.tap("SHOP");
+        app.finishSceneChange();
+        const auto* plate = dynamic_cast<ZQHolder*>(app.find("coins"));
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->label().text(), shownCoins);
+        EXPECT_EQ(game->zq.credits.getCredits(kCreditCoffee), coffees);
+    }
 }
 
 struct BrokenFiles : DamagedSaves, testing::WithParamInterface<Damage> {};

@@ -7,6 +7,16 @@
 namespace kelvane {
 namespace {
 
+using Lines = std::vector<std::string>;
+
+Lines titlesOf(const std::vector<engine::Alert>& alerts)
+{
+    Lines titles;
+    for (const auto& alert : alerts)
+        titles.push_back(alert.title);
+    return titles;
+}
+
 struct FullDisk : SavesTest {
     std::optional<test::FileSizeLimit> limit;
 
@@ -31,7 +41,7 @@ TEST_F(FullDisk, TheOldSavesStayAsTheyWereAndTheGamePlaysOn)
 
     fillDisk();
     launch();
-    buyWithCoins(kProductContinue);
+    const auto atLaunch = titlesOf(answerAlerts());
     winAFight();
     winAFight();
     game->zq.db.execute("INSERT INTO achievements (id) VALUES ('hero')");
@@ -42,6 +52,7 @@ TEST_F(FullDisk, TheOldSavesStayAsTheyWereAndTheGamePlaysOn)
     makeRoom();
 
     EXPECT_EQ(saves(), before);
+    EXPECT_EQ(atLaunch, Lines{"Not saved"});
     EXPECT_TRUE(app.system.printed("ZQCreditsFile.json could not be written"));
     EXPECT_TRUE(app.shows("The purchase could not be saved. Is the disk full?"));
     EXPECT_FALSE(app.engine().dialogs.isActivityIndicatorShown());
@@ -49,9 +60,77 @@ TEST_F(FullDisk, TheOldSavesStayAsTheyWereAndTheGamePlaysOn)
     // With room again, nothing of the time between is missing.
     app.engine().exit();
     launch();
+    EXPECT_EQ(coins(), 1160);
+    EXPECT_EQ(highScore(), 500);
+}
+
+TEST_F(FullDisk, APurchaseWithCoinsThatCannotBeSavedIsRefusedAndChargesNothing)
+{
+    launch();
+    playAndExit();
+    fillDisk();
+    launch();
+    answerAlerts();
+
+    Lines outcomes;
+    const auto bought = game->zq.notification.register_<ShopNotificationDidBuy>(
+        [&](const auto& outcome) { outcomes.push_back("bought " + outcome.product->name); });
+    const auto notBought = game->zq.notification.register_<ShopNotificationDidNotBuy>(
+        [&](const auto& outcome) { outcomes.push_back("not bought " + outcome.product->name); });
+    for (int attempt = 0; attempt < 2; ++attempt)
+        buyWithCoins(kProductContinue);
+    const auto told = answerAlerts();
+    const double coinsInPlay = coins();
+    app.engine().exit();
+    makeRoom();
+
+    EXPECT_EQ(outcomes, Lines(2, std::string{"not bought "} + kProductContinue));
+    ASSERT_EQ(told.size(), 2);
+    for (const auto& alert : told)
+        EXPECT_EQ(alert.message, "The purchase could not be saved, so nothing was charged.");
+    EXPECT_EQ(coinsInPlay, 1160);
+
+    launch();
+    EXPECT_EQ(coins(), 1160);
+    EXPECT_EQ(game->zq.credits.getCredits(kCreditContinue), 0);
+    buyWithCoins(kProductContinue);
     EXPECT_EQ(coins(), 160);
     EXPECT_EQ(game->zq.credits.getCredits(kCreditContinue), 1);
-    EXPECT_EQ(highScore(), 500);
+}
+
+TEST_F(FullDisk, ThePlayerHearsOnceThatSavesFailUntilEachHasBeenWrittenAgain)
+{
+    const auto playAndSuspend = [this] {
+        winAFight();
+        app.suspend();
+        app.resume();
+        return answerAlerts();
+    };
+    launch();
+    fillDisk();
+    const auto first = playAndSuspend();
+    const auto second = playAndSuspend();
+
+    // The coins reach the disk, and the settings and achievements still do not.
+    makeRoom();
+    game->zq.credits.addCredits(kCreditCoins, 5);
+    fillDisk();
+    const auto whileBehind = playAndSuspend();
+
+    makeRoom();
+    app.suspend();
+    app.resume();
+    fillDisk();
+    const auto anew = playAndSuspend();
+    makeRoom();
+
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.front().title, "Not saved");
+    EXPECT_EQ(first.front().message,
+              "Your progress cannot be saved: File too large.\nThe game plays on and keeps trying.");
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(whileBehind.empty());
+    EXPECT_EQ(titlesOf(anew), Lines{"Not saved"});
 }
 
 TEST_F(FullDisk, AFirstLaunchPlaysAndLeavesNothingBroken)
@@ -82,8 +161,20 @@ TEST_F(FullDisk, ADamagedSaveIsNotReplacedUntilThereIsRoomForItsCopy)
     winAFight();
     app.suspend();
     app.resume();
+    const auto whileFull = titlesOf(answerAlerts());
     makeRoom();
     EXPECT_EQ(saves(), damaged);
+    EXPECT_EQ(whileFull, Lines{"Not saved"});
+
+    // The copies made once there is room are told of together.
+    app.suspend();
+    app.resume();
+    app.advance();
+    const auto told = answerAlerts();
+    ASSERT_EQ(titlesOf(told), Lines{"Damaged save"});
+    for (const std::string file :
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName})
+        EXPECT_THAT(told.front().message, testing::HasSubstr(app.files.pathOf({file + ".damaged"}).string()));
 
     playAndExit();
     launch();

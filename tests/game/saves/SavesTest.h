@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kelvane {
 
@@ -54,6 +55,17 @@ struct SavesTest : testing::Test {
         winAFight();
         game->zq.achievementsManager.postEvent(kAchievementEvent, 1.0);
         app.engine().exit();
+    }
+
+    /// Closes every alert on show with its first button. Returns what they said, in order.
+    std::vector<engine::Alert> answerAlerts()
+    {
+        std::vector<engine::Alert> told;
+        while (const auto* alert = app.engine().dialogs.alert()) {
+            told.push_back(*alert);
+            app.answerAlert(alert->buttons.front());
+        }
+        return told;
     }
 
     [[nodiscard]] double coins() const { return game->zq.credits.getCredits(kCreditCoins).value(); }

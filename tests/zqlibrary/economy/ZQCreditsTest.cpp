@@ -8,8 +8,9 @@ namespace {
 
 struct Wallet : test::Foundation {
     explicit Wallet(test::Harness& app,
-                    const std::optional<ZQCreditsConfig>& config = ZQCreditsConfig{{"coins", 2}, {"key", 0}})
-        : Foundation{app}, credits{tableToFile, engine.bus, engine.system, config}
+                    const std::optional<ZQCreditsConfig>& config = ZQCreditsConfig{{"coins", 2}, {"key", 0}},
+                    const std::optional<ZQCreditsCounts>& counts = std::nullopt)
+        : Foundation{app}, credits{tableToFile, engine.bus, engine.system, config, counts}
     {
     }
 
@@ -63,6 +64,20 @@ TEST_F(ZQCreditsTest, AHugeBalanceNeitherWrapsNorTurnsIntoSomethingUnreadable)
     auto& reloaded = launch().credits;
     EXPECT_GE(reloaded.getCredits("coins"), 1.7e308);
     EXPECT_GE(reloaded.getCredits("key"), 1.8e19);
+}
+
+TEST_F(ZQCreditsTest, CountsStopAtTheirEndsSoThatPlayNeverWritesWhatLooksDamaged)
+{
+    const ZQCreditsConfig defaults{{"coins", 2}, {"key", 0}};
+    const ZQCreditsCounts counts{.most = 10};
+    auto& credits = launch(defaults, counts).credits;
+    EXPECT_EQ(credits.addCredits("coins", 20), 10);
+    EXPECT_EQ(credits.removeCredits("key", 3), 0);
+    credits.setCredits("key", 1.6);
+
+    launch(defaults, counts);
+    EXPECT_EQ(saved(kFile).dump(), R"({"coins":10,"key":1})");
+    EXPECT_FALSE(app.system.printed("damaged"));
 }
 
 TEST_F(ZQCreditsTest, WithoutDefaultsItWarnsAndRunsOnTheFile)
