@@ -42,16 +42,23 @@ private:
         ~Library() { curl::global_cleanup(); }
     };
 
-    /// A transfer for as long as it is on the multi handle.
+    /// A transfer for as long as it is on the multi handle, which it joins only if it can be sent.
     struct Running {
         Running(CURLM* driver, std::shared_ptr<Exchange> started, const HttpLimits& limits)
-            : multi{driver}, exchange{std::move(started)}, transfer{exchange->request, limits}
+            : exchange{std::move(started)}, transfer{exchange->request, limits}
         {
-            curl::multi_add_handle(multi, transfer.handle());
+            if (!transfer.refusal()) {
+                multi = driver;
+                curl::multi_add_handle(multi, transfer.handle());
+            }
         }
-        ~Running() { curl::multi_remove_handle(multi, transfer.handle()); }
+        ~Running()
+        {
+            if (multi)
+                curl::multi_remove_handle(multi, transfer.handle());
+        }
 
-        CURLM* multi;
+        CURLM* multi = nullptr;
         std::shared_ptr<Exchange> exchange;
         Transfer transfer;
     };
@@ -75,10 +82,15 @@ private:
     {
         const std::scoped_lock lock{mutex_};
         for (auto& exchange : std::exchange(submitted_, {})) {
-            if (auto objection = Transfer::objectionTo(exchange->request))
+            if (auto objection = Transfer::objectionTo(exchange->request)) {
                 finish(*exchange, {.error = std::move(objection)});
-            else
-                running_.emplace_back(multi_.get(), std::move(exchange), limits_);
+                continue;
+            }
+            const auto& started = running_.emplace_back(multi_.get(), std::move(exchange), limits_);
+            if (auto refusal = started.transfer.refusal()) {
+                finish(*started.exchange, {.error = std::move(refusal)});
+                running_.pop_back();
+            }
         }
     }
 

@@ -65,30 +65,40 @@ std::optional<std::string> Transfer::objectionTo(const HttpRequest& request)
 
 Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits) : largestBody_{limits.largestBody}
 {
-    set(CURLOPT_URL, request.url.c_str());
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMostRedirects);
+    // A libcurl too old for an option, or short of memory, refuses it. The request then goes nowhere
+    // rather than with a safeguard less.
+    require(CURLOPT_URL, request.url.c_str());
+    require(CURLOPT_FOLLOWLOCATION, 1L);
+    require(CURLOPT_MAXREDIRS, kMostRedirects);
     // What began encrypted stays so. Certificates are verified by default.
-    set(CURLOPT_REDIR_PROTOCOLS_STR, hasScheme(request.url, "https://") ? "https" : "http,https");
-    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connecting.count()));
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
-    set(CURLOPT_NOSIGNAL, 1L);
+    require(CURLOPT_REDIR_PROTOCOLS_STR, hasScheme(request.url, "https://") ? "https" : "http,https");
+    require(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connecting.count()));
+    require(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    // Or libcurl may time name lookups with signals, which do not mix with threads.
+    require(CURLOPT_NOSIGNAL, 1L);
     // Leaving the game does not wait for a name server that is slow to answer.
-    set(CURLOPT_QUICK_EXIT, 1L);
-    set(CURLOPT_ACCEPT_ENCODING, "");
-    set(CURLOPT_WRITEFUNCTION, &receive);
-    set(CURLOPT_WRITEDATA, this);
+    prefer(CURLOPT_QUICK_EXIT, 1L);
+    prefer(CURLOPT_ACCEPT_ENCODING, "");
+    require(CURLOPT_WRITEFUNCTION, &receive);
+    require(CURLOPT_WRITEDATA, this);
 
     if (isForItsHostOnly(request)) {
         origin_ = originOf(request.url.c_str());
-        set(CURLOPT_PREREQFUNCTION, &checkDestination);
-        set(CURLOPT_PREREQDATA, this);
+        require(CURLOPT_PREREQFUNCTION, &checkDestination);
+        require(CURLOPT_PREREQDATA, this);
     }
     if (request.method != HttpRequest::Method::get)
         setBody(request);
     for (const auto& [name, value] : request.headers)
         addHeader(name + ": " + value);
-    set(CURLOPT_HTTPHEADER, headers_.get());
+    require(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+std::optional<std::string> Transfer::refusal() const
+{
+    if (isComplete_)
+        return std::nullopt;
+    return "The request cannot be made safely";
 }
 
 engine::HttpResponse Transfer::finish(CURLcode result)
@@ -145,15 +155,15 @@ std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, v
 
 void Transfer::setBody(const HttpRequest& request)
 {
-    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    require(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    require(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     if (request.method == HttpRequest::Method::put) {
-        set(CURLOPT_CUSTOMREQUEST, "PUT");
+        require(CURLOPT_CUSTOMREQUEST, "PUT");
         // Or a redirect would put an empty body.
-        set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+        require(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
     } else {
         // Or a redirect would turn it into a GET, whose success would pass for that of the post.
-        set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+        require(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     [[nodiscard]] CURL* handle() const { return handle_.get(); }
+    /// Why the request may not be sent after all: libcurl did not take an option that it needs.
+    [[nodiscard]] std::optional<std::string> refusal() const;
     [[nodiscard]] engine::HttpResponse finish(CURLcode result);
 
 private:
@@ -38,12 +40,23 @@ private:
     static int checkDestination(void* transfer, char* remoteIp, char* localIp, int remotePort, int localPort);
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
-    void set(CURLoption option, auto value) { curl::easy_setopt(handle(), option, value); }
+    /// For an option without which the request would be less safe, or not the one asked for.
+    void require(CURLoption option, auto value)
+    {
+        if (curl::easy_setopt(handle(), option, value) != CURLE_OK)
+            isComplete_ = false;
+    }
+    /// For an option that only saves time or bandwidth.
+    void prefer(CURLoption option, auto value)
+    {
+        static_cast<void>(curl::easy_setopt(handle(), option, value));
+    }
     void setBody(const engine::HttpRequest& request);
     void addHeader(const std::string& line);
 
     /// Of a request that may not follow a redirect to another host.
     std::optional<Origin> origin_;
+    bool isComplete_ = true;
     bool hasLeftItsHost_ = false;
     std::size_t largestBody_;
     std::string body_;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+
 /// libcurl's functions: `curl::easy_init()` calls `curl_easy_init()`. The library is loaded by the
 /// first call and not linked, because it brings some thirty others along, which would cost every
 /// launch 6 MB and a tenth of its time although most players never go online.
@@ -10,11 +12,22 @@ namespace engine::curl {
 /// A library or a function that is missing is an `Error`.
 [[nodiscard]] void* find(const char* function);
 
+/// Each function is looked up by its first call and kept in `address`, where another function of the
+/// same kind may also be put in its place.
 #define CURL_FUNCTION(name)                                                                                  \
     struct Call_##name {                                                                                     \
+        using Function = decltype(&curl_##name);                                                             \
+        static inline std::atomic<Function> address = nullptr;                                               \
+                                                                                                             \
         auto operator()(auto... arguments) const                                                             \
         {                                                                                                    \
-            return reinterpret_cast<decltype(&curl_##name)>(find("curl_" #name))(arguments...);              \
+            Function function = address.load();                                                              \
+            if (!function) {                                                                                 \
+                const auto found = reinterpret_cast<Function>(find("curl_" #name));                          \
+                if (address.compare_exchange_strong(function, found))                                        \
+                    function = found;                                                                        \
+            }                                                                                                \
+            return function(arguments...);                                                                   \
         }                                                                                                    \
     };                                                                                                       \
     inline constexpr Call_##name name

@@ -1,11 +1,13 @@
 #include "desktop/http/CurlHttp.h"
 
+#include "engine/core/Curl.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Waiting.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstdarg>
 
 namespace test {
 namespace {
@@ -132,6 +134,97 @@ TEST(CurlHttp, RefusesWhatIsUnsafeAndNeverNamesTheAddress)
         ASSERT_TRUE(response.error) << request.url;
         EXPECT_THAT(*response.error, Not(HasSubstr("127.0.0.1")));
         EXPECT_EQ(response.body, "");
+    }
+}
+
+/// Makes libcurl answer as one too old to know an option: setting it fails, and changes nothing.
+class WithoutOption {
+public:
+    explicit WithoutOption(CURLoption option)
+    {
+        missing_ = option;
+        real_ = reinterpret_cast<SetOption>(engine::curl::find("curl_easy_setopt"));
+        engine::curl::easy_setopt.address = &setOption;
+    }
+    WithoutOption(const WithoutOption&) = delete;
+    WithoutOption& operator=(const WithoutOption&) = delete;
+    ~WithoutOption() { engine::curl::easy_setopt.address = real_.load(); }
+
+private:
+    using SetOption = decltype(&curl_easy_setopt);
+
+    static CURLcode setOption(CURL* handle, CURLoption option, ...)
+    {
+        if (option == missing_)
+            return CURLE_UNKNOWN_OPTION;
+        std::va_list arguments;
+        va_start(arguments, option);
+        // The type of the value follows from the number of the option.
+        CURLcode result = CURLE_OK;
+        if (option < CURLOPTTYPE_OBJECTPOINT)
+            result = real_.load()(handle, option, va_arg(arguments, long));
+        else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB)
+            result = real_.load()(handle, option, va_arg(arguments, curl_off_t));
+        else
+            result = real_.load()(handle, option, va_arg(arguments, void*));
+        va_end(arguments);
+        return result;
+    }
+
+    static inline std::atomic<CURLoption> missing_;
+    static inline std::atomic<SetOption> real_;
+};
+
+TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
+{
+    LoopbackServer server;
+    server.on("/", {.body = "fine"});
+    auto withUser = server.url();
+    withUser.insert("http://"s.size(), "player:secret@");
+    using enum HttpRequest::Method;
+    const HttpRequest plain{.url = server.url()};
+    const HttpRequest posted{.method = post, .url = server.url(), .body = "score=1"};
+    const HttpRequest authorized{.url = server.url(), .headers = {{"Authorization", "Bearer secret"}}};
+
+    struct Case {
+        CURLoption missing;
+        HttpRequest request;
+        bool isSent;
+    };
+    const std::vector<Case> cases{
+        {CURLOPT_PREREQFUNCTION, posted, false},
+        {CURLOPT_PREREQFUNCTION, {.method = put, .url = server.url(), .body = "{}"}, false},
+        {CURLOPT_PREREQFUNCTION, authorized, false},
+        {CURLOPT_PREREQFUNCTION, {.url = withUser}, false},
+        {CURLOPT_PREREQDATA, posted, false},
+        {CURLOPT_REDIR_PROTOCOLS_STR, posted, false},
+        {CURLOPT_REDIR_PROTOCOLS_STR, authorized, false},
+        {CURLOPT_REDIR_PROTOCOLS_STR, plain, false},
+        {CURLOPT_MAXREDIRS, plain, false},
+        {CURLOPT_TIMEOUT_MS, plain, false},
+        {CURLOPT_NOSIGNAL, plain, false},
+        {CURLOPT_WRITEFUNCTION, plain, false},
+        {CURLOPT_POSTREDIR, posted, false},
+        {CURLOPT_HTTPHEADER, authorized, false},
+        // A request that may go to any host needs no check of where it goes.
+        {CURLOPT_PREREQFUNCTION, plain, true},
+        {CURLOPT_QUICK_EXIT, posted, true},
+        {CURLOPT_ACCEPT_ENCODING, authorized, true},
+    };
+    for (const auto& [missing, request, isSent] : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << missing << ", " << request.url);
+        const auto arrived = server.requests().size();
+        const WithoutOption libcurl{missing};
+        const auto response = fetch(request);
+        if (isSent) {
+            EXPECT_EQ(response.error, std::nullopt);
+            EXPECT_EQ(response.body, "fine");
+            EXPECT_EQ(server.requests().size(), arrived + 1);
+        } else {
+            EXPECT_EQ(response.error, "The request cannot be made safely");
+            EXPECT_EQ(response.body, "");
+            EXPECT_EQ(server.requests().size(), arrived);
+        }
     }
 }
 
