@@ -27,9 +27,13 @@ engine::StoreProduct describe(const std::string& productIdentifier)
             .localizedPrice = "Free"};
 }
 
-Transaction failure(const std::string& productIdentifier, std::string reason)
+Transaction failure(const std::string& productIdentifier, std::string reason,
+                    std::optional<std::string> request = std::nullopt)
 {
-    return {.state = State::failed, .productIdentifier = productIdentifier, .errorString = std::move(reason)};
+    return {.state = State::failed,
+            .productIdentifier = productIdentifier,
+            .request = std::move(request),
+            .errorString = std::move(reason)};
 }
 
 } // namespace
@@ -75,10 +79,13 @@ engine::Subscription TestStore::loadProducts(std::vector<std::string> productIde
     return engine::Subscription{[request] { request->end(); }};
 }
 
-void TestStore::purchase(const std::vector<std::string>& productIdentifiers)
+std::optional<std::string> TestStore::purchase(const std::vector<std::string>& productIdentifiers)
 {
+    // Drawn like the transactions' identifiers, and on record with the first sale that answers it.
+    auto request = newIdentifier(ledger_);
     for (const auto& identifier : productIdentifiers)
-        answer([this, identifier] { askToConfirm(identifier); });
+        answer([this, identifier, request] { askToConfirm(identifier, request); });
+    return request;
 }
 
 void TestStore::restore()
@@ -121,13 +128,17 @@ void TestStore::loadLedger()
         }
         for (const auto& entry : content.at("unfinished").get<std::vector<nlohmann::json>>()) {
             // An older ledger names only the product. Numbered by their place, its purchases keep their
-            // identifiers from launch to launch, and no account has such a number.
+            // identifiers from launch to launch, and no account has such a number. Nor does it name
+            // the requests that they answer.
             const bool older = entry.is_string();
             ledger.unfinished.push_back(
                 {.state = State::purchased,
                  .productIdentifier = (older ? entry : entry.at("product")).get<std::string>(),
                  .identifier = older ? std::to_string(ledger.unfinished.size() + 1)
-                                     : entry.at("identifier").get<std::string>()});
+                                     : entry.at("identifier").get<std::string>(),
+                 .request = !older && entry.contains("request")
+                                ? std::optional{entry.at("request").get<std::string>()}
+                                : std::nullopt});
         }
         ledger_ = std::move(ledger);
     });
@@ -136,45 +147,52 @@ void TestStore::loadLedger()
 bool TestStore::saveLedger()
 {
     auto unfinished = nlohmann::json::array();
-    for (const auto& transaction : ledger_.unfinished)
-        unfinished.push_back(
-            {{"product", transaction.productIdentifier}, {"identifier", transaction.identifier}});
+    for (const auto& transaction : ledger_.unfinished) {
+        nlohmann::json entry{{"product", transaction.productIdentifier},
+                             {"identifier", transaction.identifier}};
+        if (transaction.request)
+            entry["request"] = *transaction.request;
+        unfinished.push_back(std::move(entry));
+    }
     return file_.save({{"owned", ledger_.owned},
                        {"unfinished", unfinished},
                        {"account", ledger_.account},
                        {"lastIdentifier", ledger_.lastIdentifier}});
 }
 
-void TestStore::askToConfirm(const std::string& productIdentifier)
+void TestStore::askToConfirm(const std::string& productIdentifier, const std::string& request)
 {
     if (behaviour_ == Behaviour::failing)
-        return deliver(failure(productIdentifier, "The test store could not complete the purchase."));
+        return deliver(
+            failure(productIdentifier, "The test store could not complete the purchase.", request));
 
     dialogs_.showAlert({
         .title = "Test store",
         .message = fmt::format("Buy \"{}\"?\nThis is a test store: no money is charged.",
                                titleOf(productIdentifier)),
         .buttons = {"Cancel", "Buy"},
-        .onAnswer = lifetime_.guard([this, productIdentifier](int button) {
+        .onAnswer = lifetime_.guard([this, productIdentifier, request](int button) {
             if (button == kBuyButton)
-                sell(productIdentifier);
+                sell(productIdentifier, request);
             else
-                deliver({.state = State::cancelled, .productIdentifier = productIdentifier});
+                deliver(
+                    {.state = State::cancelled, .productIdentifier = productIdentifier, .request = request});
         }),
     });
 }
 
-void TestStore::sell(const std::string& productIdentifier)
+void TestStore::sell(const std::string& productIdentifier, const std::string& request)
 {
     ledger_.unfinished.push_back({.state = State::purchased,
                                   .productIdentifier = productIdentifier,
-                                  .identifier = newIdentifier(ledger_)});
+                                  .identifier = newIdentifier(ledger_),
+                                  .request = request});
     if (saveLedger())
         return deliver(ledger_.unfinished.back());
 
     // A sale that is not on record could be neither restored nor delivered again.
     ledger_.unfinished.pop_back();
-    deliver(failure(productIdentifier, "The purchase could not be saved. Is the disk full?"));
+    deliver(failure(productIdentifier, "The purchase could not be saved. Is the disk full?", request));
 }
 
 std::string TestStore::newAccount()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,11 +21,11 @@ namespace desktop {
 
 /// A store that sells whatever it is asked for and charges nothing. The player confirms each
 /// purchase in a dialog. A ledger in the documents folder holds what the player owns, and the
-/// purchases that the program has not finished yet.
+/// purchases that the program has not finished yet, with the requests that they answer.
 ///
-/// No two transactions have the same identifier. A ledger is an account of its own, whose
-/// identifiers begin with a name drawn when it is first made, so a lost ledger leaves none to be
-/// given again.
+/// No two transactions, and no two requests, have the same identifier. A ledger is an account of its own,
+/// whose identifiers begin with a name drawn when it is first made, so a lost ledger leaves none to be given
+/// again.
 ///
 /// A product's title is the last word of its identifier: "com.example.hard_mode" is "Hard mode".
 class TestStore : public engine::Store {
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] bool canMakePurchases() const override;
     engine::Subscription loadProducts(std::vector<std::string> productIdentifiers,
                                       ProductsListener listener) override;
-    void purchase(const std::vector<std::string>& productIdentifiers) override;
+    std::optional<std::string> purchase(const std::vector<std::string>& productIdentifiers) override;
     void restore() override;
     void finishTransaction(const engine::Transaction& transaction, Goods goods) override;
 
@@ -67,8 +68,8 @@ private:
     void loadLedger();
     bool saveLedger();
 
-    void askToConfirm(const std::string& productIdentifier);
-    void sell(const std::string& productIdentifier);
+    void askToConfirm(const std::string& productIdentifier, const std::string& request);
+    void sell(const std::string& productIdentifier, const std::string& request);
     [[nodiscard]] static std::string newAccount();
     [[nodiscard]] static std::string newIdentifier(Ledger& ledger);
     void deliver(engine::Transaction transaction);

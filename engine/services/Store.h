@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Transaction {
     /// Tells one purchase from another, and is the same each time that the store delivers it, at
     /// this launch or a later one.
     std::string identifier;
+    /// The request that it answers, as `purchase` named it. Absent when the store names no requests,
+    /// and for a restored purchase. A purchase delivered again at a start answers no request of
+    /// this launch.
+    std::optional<std::string> request;
     std::string errorString; ///< For the player, when it failed.
 };
 
@@ -50,8 +55,10 @@ public:
     /// Answers with those of the products that the store sells, unless the handle is dropped first.
     virtual Subscription loadProducts(std::vector<std::string> productIdentifiers,
                                       ProductsListener listener) = 0;
-    /// Ends in one transaction for each product.
-    virtual void purchase(const std::vector<std::string>& productIdentifiers) = 0;
+    /// Ends in one transaction for each product, which names the request by what this returns. No two
+    /// requests have the same name, at this launch or another. A store that cannot tell its requests
+    /// apart returns none, and its answers are taken to come in the order of the requests.
+    virtual std::optional<std::string> purchase(const std::vector<std::string>& productIdentifiers) = 0;
     /// Ends in one transaction for each product that the player owns.
     virtual void restore() = 0;
     /// Tells the store that the player has what was paid for.

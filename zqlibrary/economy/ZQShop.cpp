@@ -2,16 +2,13 @@
 
 #include "engine/runtime/Dialogs.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <utility>
 
 namespace zq {
 
 namespace {
 
-constexpr char kLoadingProductsTimer[] = "loadingProductsTimer";
-constexpr char kPurchaseTransactionTimer[] = "purchaseTransactionTimer";
 constexpr int kAcceptOfferButton = 2;
 
 } // namespace
@@ -26,7 +23,7 @@ ZQShop::ZQShop(ZQShopTransaction& bridge, const ZQProducts& products, ZQCredits&
       analytics_{analytics},
       dialogs_{dialogs},
       system_{system},
-      timeouts_{timer}
+      timer_{timer}
 {
     subscriptions_.push_back(notification.register_<NotificationTransactionComplete>(
         [this](const NotificationTransactionComplete& transaction) { transactionComplete(transaction); }));
@@ -87,9 +84,9 @@ void ZQShop::buyInStore(const ZQProduct& product, bool quiet)
         return notAvailable(&product);
 
     // Only one product can wait for the list, and the attempt that gives way needs its ending too.
-    if (lastProduct_) {
-        timeouts_.stopTimer(kLoadingProductsTimer);
-        notBought(std::exchange(lastProduct_, std::nullopt)->product);
+    if (auto givesWay = std::exchange(lastProduct_, std::nullopt)) {
+        givesWay->timeout.reset();
+        notBought(givesWay->product);
     }
 
     if (!quiet)
@@ -97,22 +94,22 @@ void ZQShop::buyInStore(const ZQProduct& product, bool quiet)
     notification_.notify(ShopNotificationWillBuyIAP{&product});
     analytics_.recordEvent("shopIAPRequest-" + *product.productId);
 
-    const Attempt attempt{.product = &product, .showsIndicator = !quiet};
+    Attempt attempt{.product = &product, .showsIndicator = !quiet};
     if (bridge_.storeName() == kStoreiOS)
-        buyFromProductList(attempt);
+        buyFromProductList(std::move(attempt));
     else
-        requestPurchase(attempt);
+        requestPurchase(std::move(attempt));
 }
 
-void ZQShop::buyFromProductList(const Attempt& attempt)
+void ZQShop::buyFromProductList(Attempt attempt)
 {
     const auto* list = bridge_.getOnlineProductsList();
     if (!list) {
-        lastProduct_ = attempt;
-        timeouts_.startTimer(kLoadingProductsTimer, kTimeout,
-                             [this] { notAvailable(std::exchange(lastProduct_, std::nullopt)->product); });
+        attempt.timeout =
+            startTimeout([this] { notAvailable(std::exchange(lastProduct_, std::nullopt)->product); });
+        lastProduct_ = std::move(attempt);
     } else if (list->contains(*attempt.product->productId)) {
-        requestPurchase(attempt);
+        requestPurchase(std::move(attempt));
     } else {
         notAvailable(attempt.product);
     }
@@ -120,41 +117,43 @@ void ZQShop::buyFromProductList(const Attempt& attempt)
 
 void ZQShop::requestPurchase(Attempt attempt)
 {
+    // A refused request has ended already, with the bridge's cancellation.
+    auto request = bridge_.purchaseProductById(*attempt.product->productId);
+    if (request.refused)
+        return;
+
     // Each attempt has a time-out of its own: the store may answer an earlier one in the meantime.
     attempt.number = ++attempts_;
-    timeouts_.startTimer(fmt::format("{}{}", kPurchaseTransactionTimer, attempt.number), kTimeout,
-                         [this, number = attempt.number] { notBought(takePurchase(number)->product); });
-    purchases_.push_back(attempt);
-
-    // A store that refuses the request cancels it at once.
-    requesting_ = attempt.number;
-    bridge_.purchaseProductById(*attempt.product->productId);
-    requesting_ = 0;
+    attempt.request = std::move(request.identifier);
+    attempt.timeout = startTimeout([this, number = attempt.number, product = attempt.product] {
+        std::erase_if(purchases_, [number](const Attempt& waiting) { return waiting.number == number; });
+        notBought(product);
+    });
+    purchases_.push_back(std::move(attempt));
 }
 
-std::optional<ZQShop::Attempt> ZQShop::takePurchase(const std::string& productIdentifier)
+engine::Subscription ZQShop::startTimeout(ZQTimer::Listener expire)
 {
-    const auto found = std::ranges::find(purchases_, productIdentifier,
-                                         [](const Attempt& attempt) { return *attempt.product->productId; });
-    return found == purchases_.end() ? std::nullopt : takePurchase(found->number);
+    return engine::Subscription{
+        [handle = timer_.delayCall(kTimeout, std::move(expire))] { ZQTimer::cancelCall(handle); }};
 }
 
-std::optional<ZQShop::Attempt> ZQShop::takePurchase(int number)
+bool ZQShop::endPurchase(const std::string& productIdentifier, const std::optional<std::string>& request)
 {
-    const auto found = std::ranges::find(purchases_, number, &Attempt::number);
+    const auto found = std::ranges::find_if(purchases_, [&](const Attempt& attempt) {
+        return attempt.request == request && *attempt.product->productId == productIdentifier;
+    });
     if (found == purchases_.end())
-        return std::nullopt;
-    const auto attempt = *found;
+        return false;
     purchases_.erase(found);
-    timeouts_.stopTimer(fmt::format("{}{}", kPurchaseTransactionTimer, number));
-    return attempt;
+    return true;
 }
 
 void ZQShop::transactionComplete(const NotificationTransactionComplete& transaction)
 {
     // Without an attempt, it is one that has timed out, or one that the store delivers again.
     const auto& id = transaction.productIdentifier;
-    takePurchase(id);
+    endPurchase(id, transaction.request);
     const auto* product = products_.getProductForId(id);
     if (!product) {
         system_.print("ERROR : ZQShop : transactionComplete - product for id " + id + " not found!");
@@ -169,10 +168,9 @@ void ZQShop::transactionCancelled(const NotificationTransactionCancelled& transa
 {
     const auto& id = transaction.productIdentifier;
     if (!id) {
-        // A refused request, or a refused restore, which is no attempt of its own.
-        takePurchase(requesting_);
+        // A refused request, which never waited for the store, or a refused restore.
         notBought(nullptr);
-    } else if (takePurchase(*id)) {
+    } else if (endPurchase(*id, transaction.request)) {
         notBought(products_.getProductForId(*id));
     }
     // Otherwise its attempt has ended already, at its time-out.
@@ -180,9 +178,10 @@ void ZQShop::transactionCancelled(const NotificationTransactionCancelled& transa
 
 void ZQShop::loadedOnlineProducts()
 {
-    timeouts_.stopTimer(kLoadingProductsTimer);
-    if (lastProduct_)
-        buyInStore(*std::exchange(lastProduct_, std::nullopt)->product);
+    if (auto waiting = std::exchange(lastProduct_, std::nullopt)) {
+        waiting->timeout.reset();
+        buyInStore(*waiting->product);
+    }
 }
 
 bool ZQShop::isWaitingInView() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscription.h"
 #include "engine/host/System.h"
 #include "zqlibrary/economy/ZQProducts.h"
 #include "zqlibrary/economy/ZQShopTransaction.h"
@@ -44,9 +45,10 @@ struct ZQBuyOptions {
 /// Carries out every purchase, and shows its alerts.
 ///
 /// Each `buy` ends in exactly one of the first three notifications above, possibly before it returns.
-/// Each store purchase has its own time-out. A store's answer that comes after it is still carried
-/// out, like a restored purchase: it grants and reports what was bought, and a cancellation adds
-/// nothing to the attempt's ending.
+/// Each store purchase has its own time-out, and each answer of the store ends the purchase that it
+/// answers and no other; a store that names no requests is taken to answer in order. An answer that comes
+/// after the time-out is still carried out, like a restored purchase: it grants and reports what was bought,
+/// and a cancellation adds nothing to the attempt's ending.
 ///
 ///     shop.buy(products.getProduct(kProductContinue), {.viaIAP = false, .offerIAP = true});
 class ZQShop {
@@ -73,16 +75,22 @@ private:
     struct Attempt {
         const ZQProduct* product = nullptr;
         bool showsIndicator = false;
-        int number = 0; ///< Names its time-out once it waits for a transaction.
+        int number = 0; ///< Tells it from the others once it waits for a transaction.
+        /// The store's name for the request, by which its answers come back. Absent with a store
+        /// that names none.
+        std::optional<std::string> request;
+        engine::Subscription timeout; ///< Ends with the attempt.
     };
 
     void buyWithCredits(const ZQProduct& product, bool offerIAP);
     void buyInStore(const ZQProduct& product, bool quiet = false);
-    void buyFromProductList(const Attempt& attempt);
+    void buyFromProductList(Attempt attempt);
     void requestPurchase(Attempt attempt);
-    /// Takes the oldest attempt that waits for a transaction of that product, and ends its time-out.
-    std::optional<Attempt> takePurchase(const std::string& productIdentifier);
-    std::optional<Attempt> takePurchase(int number);
+    /// Calls after `kTimeout`, unless the handle is dropped first.
+    [[nodiscard]] engine::Subscription startTimeout(ZQTimer::Listener expire);
+    /// Ends the wait of the attempt that a transaction answers: the one of its request, or without
+    /// one the oldest of its product that has none. False when that attempt has ended already.
+    bool endPurchase(const std::string& productIdentifier, const std::optional<std::string>& request);
 
     void transactionComplete(const NotificationTransactionComplete& transaction);
     void transactionCancelled(const NotificationTransactionCancelled& transaction);
@@ -102,14 +110,12 @@ private:
     ZQAnalytics& analytics_;
     engine::Dialogs& dialogs_;
     engine::System& system_;
-    ZQTimerControls timeouts_;
+    ZQTimer& timer_;
     /// Waits for the store's product list.
     std::optional<Attempt> lastProduct_;
     /// Wait for their transactions, oldest first.
     std::vector<Attempt> purchases_;
     int attempts_ = 0;
-    /// The attempt whose request the store is being asked, which it may refuse at once.
-    int requesting_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     engine::Lifetime lifetime_;
 };

@@ -71,12 +71,12 @@ const ZQShopTransaction::OnlineProductList* ZQShopTransaction::getOnlineProducts
     return nullptr;
 }
 
-void ZQShopTransaction::purchaseProductById(const std::string& productIdentifier)
+ZQPurchaseRequest ZQShopTransaction::purchaseProductById(const std::string& productIdentifier)
 {
     if (store_.canMakePurchases())
-        store_.purchase({productIdentifier});
-    else
-        refuse("Store purchases are currently not available, please try again later");
+        return {.identifier = store_.purchase({productIdentifier})};
+    refuse("Store purchases are currently not available, please try again later");
+    return {.refused = true};
 }
 
 void ZQShopTransaction::restorePurchases()
@@ -93,7 +93,8 @@ void ZQShopTransaction::onTransaction(const Transaction& transaction)
     if (transaction.state == purchased || transaction.state == restored)
         return complete(transaction);
 
-    notification_.notify(NotificationTransactionCancelled{transaction.productIdentifier});
+    notification_.notify(
+        NotificationTransactionCancelled{transaction.productIdentifier, transaction.request});
     if (transaction.state == failed)
         dialogs_.showAlert({.title = "Transaction failed", .message = transaction.errorString});
     finish(transaction);
@@ -106,8 +107,8 @@ void ZQShopTransaction::complete(const Transaction& transaction)
 
     // A crash between the grant and the finish delivers it again, and the grant has recorded it.
     if (!credits_.hasGranted(transaction.identifier))
-        notification_.notify(
-            NotificationTransactionComplete{transaction.productIdentifier, transaction.identifier});
+        notification_.notify(NotificationTransactionComplete{transaction.productIdentifier,
+                                                             transaction.identifier, transaction.request});
     credits_.whenSaved(lifetime_.guard([this, transaction] {
         unfinished_.erase(transaction.identifier);
         finish(transaction);

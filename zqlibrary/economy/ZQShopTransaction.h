@@ -34,11 +34,22 @@ struct ZQShopTransactionConfig {
 /// transaction with the grant (`ZQCredits::exchange`), so that it is never granted twice.
 struct NotificationTransactionComplete {
     std::string productIdentifier;
-    std::string transactionIdentifier; ///< The store's, the same at every launch.
+    std::string transactionIdentifier;  ///< The store's, the same at every launch.
+    std::optional<std::string> request; ///< That it answers, as `purchaseProductById` gave it.
 };
 
 struct NotificationTransactionCancelled {
     std::optional<std::string> productIdentifier; ///< Absent when the store refused the request.
+    std::optional<std::string> request;           ///< That it answers, as `purchaseProductById` gave it.
+};
+
+/// What became of a request to purchase.
+struct ZQPurchaseRequest {
+    /// The store could not take it: an alert says so, and a cancellation without a product has been
+    /// sent already.
+    bool refused = false;
+    /// Comes back with the transactions that answer it. Absent when the store names no requests.
+    std::optional<std::string> identifier;
 };
 
 struct NotificationLoadedOnlineProducts {};
@@ -67,8 +78,9 @@ public:
     /// By product identifier. Null until the store has answered, in which case it is asked again.
     [[nodiscard]] const OnlineProductList* getOnlineProductsList();
 
-    /// A store that refuses either shows an alert and counts as a cancellation.
-    void purchaseProductById(const std::string& productIdentifier);
+    /// A store that refuses either shows an alert and counts as a cancellation. Only a purchase
+    /// says so in what it returns.
+    [[nodiscard]] ZQPurchaseRequest purchaseProductById(const std::string& productIdentifier);
     void restorePurchases();
 
 private:

@@ -12,15 +12,22 @@ using testing::ElementsAre;
 struct TestStoreTest : testing::Test {
     test::Harness app;
     std::vector<Transaction::State> states;
+    std::vector<std::optional<std::string>> requests; ///< That the transactions answer.
     engine::Subscription connection;
 
-    void askFor(const std::string& product)
+    TestStore& connect()
     {
         auto& store = app.localServices().store();
         connection = store.start(engine::StoreName::apple, [this](const Transaction& transaction) {
             states.push_back(transaction.state);
+            requests.push_back(transaction.request);
         });
-        store.purchase({product});
+        return store;
+    }
+
+    void askFor(const std::string& product)
+    {
+        connect().purchase({product});
         app.advance();
     }
 };
@@ -32,6 +39,38 @@ TEST_F(TestStoreTest, SaysThatNoMoneyIsChargedAndTheBackKeyCancels)
     app.pressBack();
     app.advance();
     EXPECT_THAT(states, ElementsAre(Transaction::State::cancelled));
+}
+
+TEST_F(TestStoreTest, AnswersEachRequestByNameAlsoWhenItDeliversASaleAgain)
+{
+    auto& store = connect();
+    const auto cancelled = store.purchase({"pack"});
+    const auto bought = store.purchase({"pack"});
+    app.advance();
+    app.answerAlert("Cancel");
+    app.advance();
+    app.answerAlert("Buy");
+    app.advance();
+    ASSERT_TRUE(cancelled && bought);
+    EXPECT_NE(cancelled, bought);
+    EXPECT_THAT(states, ElementsAre(Transaction::State::cancelled, Transaction::State::purchased));
+    EXPECT_THAT(requests, ElementsAre(cancelled, bought));
+
+    // Not finished, the sale comes again at the next start. An older ledger names no requests.
+    const std::pair<std::string, std::optional<std::string>> ledgers[]{
+        {app.files.get(TestStore::kLedgerFile), bought},
+        {R"({"owned": [], "unfinished": [{"product": "pack", "identifier": "a-1"}], "account": "a",
+             "lastIdentifier": 1})",
+         std::nullopt},
+    };
+    for (const auto& [ledger, request] : ledgers) {
+        app.files.put(TestStore::kLedgerFile, ledger);
+        app.restart();
+        requests.clear();
+        connect();
+        app.advance();
+        EXPECT_THAT(requests, ElementsAre(request));
+    }
 }
 
 TEST_F(TestStoreTest, SellsNothingThatItCannotRecord)

@@ -105,6 +105,31 @@ TEST_F(Continue, TheCountdownGoesOnWhenTheStoreAnswersAnEarlierPurchaseInstead)
     EXPECT_THAT(answers, ElementsAre(false));
 }
 
+TEST_F(Continue, TheStoresLateCancellationOfAnEarlierTryLeavesTheCountdownWaiting)
+{
+    auto& store = app.localServices().store();
+    startFight();
+    getKnockedOut();
+    app.tap("btBuyIAP");
+    app.advance();
+    // The cancellation reaches the shop only after its time-out, and the player tries again meanwhile.
+    store.setBehaviour(desktop::TestStore::Behaviour::silent);
+    app.answerAlert("Cancel");
+    app.advance(ZQShop::kTimeout);
+    app.tap("btBuyIAP");
+    store.setBehaviour(desktop::TestStore::Behaviour::normal);
+
+    app.advance(10s);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(place(), continueScreenModule);
+    answerStore();
+    app.finishSceneChange();
+    EXPECT_THAT(answers, ElementsAre(true));
+    ASSERT_EQ(place(), gameScreenModule);
+    EXPECT_EQ(bot.game()->player1().lives().lives(), 460);
+    EXPECT_EQ(credits(kCreditContinue), 0);
+}
+
 TEST_F(Continue, OnlyTheContinueProductCounts)
 {
     offer(1040);

@@ -3,6 +3,8 @@
 #include "desktop/services/LocalServices.h"
 #include "tests/zqlibrary/economy/EconomyTest.h"
 
+#include <fmt/format.h>
+
 namespace zq {
 namespace {
 
@@ -22,9 +24,48 @@ ZQProductsConfig catalogue()
     };
 }
 
+/// A store that cannot tell its requests apart.
+class StoreWithoutRequests : public engine::Store {
+public:
+    explicit StoreWithoutRequests(engine::Store& store) : store_{store} {}
+
+    engine::Subscription start(engine::StoreName name, TransactionListener listener) override
+    {
+        return store_.start(name, [listener = std::move(listener)](engine::Transaction transaction) {
+            transaction.request.reset();
+            listener(transaction);
+        });
+    }
+    [[nodiscard]] bool canMakePurchases() const override { return store_.canMakePurchases(); }
+    engine::Subscription loadProducts(std::vector<std::string> productIdentifiers,
+                                      ProductsListener listener) override
+    {
+        return store_.loadProducts(std::move(productIdentifiers), std::move(listener));
+    }
+    std::optional<std::string> purchase(const std::vector<std::string>& productIdentifiers) override
+    {
+        store_.purchase(productIdentifiers);
+        return std::nullopt;
+    }
+    void restore() override { store_.restore(); }
+    void finishTransaction(const engine::Transaction& transaction, Goods goods) override
+    {
+        store_.finishTransaction(transaction, goods);
+    }
+
+private:
+    engine::Store& store_;
+};
+
+enum class Requests { named, unnamed };
+
 struct Shop : test::Foundation {
-    Shop(test::Harness& app, engine::StoreName name = kStoreiOS)
-        : Foundation{app}, store{app.localServices().store()}, config{name}
+    Shop(test::Harness& app, engine::StoreName name = kStoreiOS, Requests requests = Requests::named)
+        : Foundation{app},
+          store{app.localServices().store()},
+          withoutRequests{store},
+          storeInUse{requests == Requests::named ? static_cast<engine::Store&>(store) : withoutRequests},
+          config{name}
     {
         log<ShopNotificationDidBuy>("bought");
         log<ShopNotificationDidNotBuy>("not bought");
@@ -42,13 +83,15 @@ struct Shop : test::Foundation {
     void buy(const char* key, ZQBuyOptions options = {}) { shop.buy(products.getProduct(key), options); }
 
     TestStore& store;
+    StoreWithoutRequests withoutRequests;
+    engine::Store& storeInUse;
     ZQShopTransactionConfig config;
     ZQTimer timer{engine.timers};
     ZQCredits credits{tableToFile, engine.bus, engine.system,
                       ZQCreditsConfig{{"coins", 100}, {"tea", 0}, {"cake", 0}, {"key", 0}, {"map", 1}}};
     ZQProducts products{credits, catalogue()};
     ZQNotification notification;
-    ZQShopTransaction bridge{store, engine.dialogs, notification, products, credits, config};
+    ZQShopTransaction bridge{storeInUse, engine.dialogs, notification, products, credits, config};
     ZQShop shop{bridge, products, credits, notification, analytics, timer, engine.dialogs, engine.system};
     Lines outcomes;
     std::vector<engine::Subscription> subscriptions;
@@ -210,13 +253,18 @@ TEST_F(ZQShopTest, ALateAnswerEndsNoOtherAttempt)
 {
     const struct {
         const char* answer; ///< Held back until the pack's time-out has passed.
+        const char* next;   ///< Bought in the meantime.
         Lines outcomes;
+        double coins;
+        double keys;
     } cases[]{
-        {"Buy", {"not bought pack", "bought pack", "not bought door", "bought door"}},
-        {"Cancel", {"not bought pack", "not bought door", "bought door"}},
+        {"Buy", "door", {"not bought pack", "bought pack", "not bought door", "bought door"}, 1100, 1},
+        {"Cancel", "door", {"not bought pack", "not bought door", "bought door"}, 100, 1},
+        {"Buy", "pack", {"not bought pack", "bought pack", "not bought pack", "bought pack"}, 2100, 0},
+        {"Cancel", "pack", {"not bought pack", "not bought pack", "bought pack"}, 1100, 0},
     };
-    for (const auto& [late, outcomes] : cases) {
-        SCOPED_TRACE(late);
+    for (const auto& [late, next, outcomes, coins, keys] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", late, next));
         ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
         launch();
         game->buy("pack", kInStore);
@@ -225,11 +273,13 @@ TEST_F(ZQShopTest, ALateAnswerEndsNoOtherAttempt)
         answer(late);
         app.advance(ZQShop::kTimeout);
 
-        // The store hears of the door, and then answers for the pack while the door's question stays open.
-        game->buy("door", kInStore);
+        // The store hears of the next one, and then answers for the pack while the next question stays
+        // open.
+        game->buy(next, kInStore);
         app.advance(ZQShop::kTimeout / 2);
         game->store.setBehaviour(normal);
         app.advance(ZQShop::kTimeout / 2 - 1ms);
+        EXPECT_EQ(app.alertTitle(), "Test store");
         EXPECT_TRUE(game->engine.dialogs.isActivityIndicatorShown());
         app.advance(1ms);
         EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
@@ -237,7 +287,40 @@ TEST_F(ZQShopTest, ALateAnswerEndsNoOtherAttempt)
         answer("Buy");
         app.advance(2 * ZQShop::kTimeout);
         EXPECT_EQ(game->outcomes, outcomes);
+        EXPECT_EQ(game->credits.getCredits("coins"), coins);
+        EXPECT_EQ(game->credits.getCredits("key"), keys);
+    }
+}
+
+TEST_F(ZQShopTest, ARestoredPurchaseEndsAnAttemptOnlyWhenTheStoreNamesNoRequests)
+{
+    const struct {
+        Requests requests;
+        Lines outcomes;
+    } cases[]{
+        {Requests::named, {"bought door", "not bought door"}},
+        // Taken for the answer to the request, the restored door ends it, and the cancellation comes
+        // late.
+        {Requests::unnamed, {"bought door"}},
+    };
+    launch();
+    game->buy("door", kInStore);
+    answer("Buy");
+    for (const auto& [requests, outcomes] : cases) {
+        SCOPED_TRACE(requests == Requests::named ? "named" : "unnamed");
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch(kStoreiOS, requests);
+        game->buy("door", kInStore);
+        app.advance();
+        game->shop.restore();
+        app.advance();
         EXPECT_EQ(game->credits.getCredits("key"), 1);
+        EXPECT_EQ(game->engine.dialogs.isActivityIndicatorShown(), requests == Requests::named);
+
+        answer("Cancel");
+        app.advance(2 * ZQShop::kTimeout);
+        EXPECT_EQ(game->outcomes, outcomes);
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
     }
 }
 
