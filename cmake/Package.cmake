@@ -22,7 +22,8 @@ install(EXPORT ZQLibrary NAMESPACE ZQ:: FILE ZQLibraryTargets.cmake DESTINATION 
 
 configure_package_config_file(cmake/ZQLibraryConfig.cmake.in ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake
                               INSTALL_DESTINATION ${ZQ_INSTALL_CMAKEDIR} PATH_VARS ZQ_INSTALL_DATADIR)
-install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake cmake/ZQLibraryResources.cmake
+install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake cmake/ZQLibraryDependencies.cmake
+              cmake/ZQLibraryResources.cmake
         DESTINATION ${ZQ_INSTALL_CMAKEDIR})
 
 # The library's pictures, and the starting point of a new game with the smallest one's own files.
