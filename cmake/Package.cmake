@@ -32,7 +32,9 @@ install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake
               cmake/ZQLibraryResources.cmake
         DESTINATION ${ZQ_INSTALL_CMAKEDIR})
 
-# The library's pictures, and the starting point of a new game with the smallest one's own files.
+# The library's pictures, the starting point of a new game with the smallest one's own files, and
+# the form of a services file.
 install(DIRECTORY zqlibrary/ZQAssets zqlibrary/ZQTemplates DESTINATION ${ZQ_INSTALL_DATADIR})
+install(FILES services.example.json DESTINATION ${ZQ_INSTALL_DATADIR})
 install(FILES tests/mirrowind/Constants.h tests/mirrowind/Screens.h tests/mirrowind/Screens.cpp
         DESTINATION ${ZQ_INSTALL_DATADIR}/mirrowind)
