@@ -22,10 +22,19 @@ install(EXPORT ZQLibrary NAMESPACE ZQ:: FILE ZQLibraryTargets.cmake DESTINATION 
 
 configure_package_config_file(cmake/ZQLibraryConfig.cmake.in ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake
                               INSTALL_DESTINATION ${ZQ_INSTALL_CMAKEDIR} PATH_VARS ZQ_INSTALL_DATADIR)
-install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake cmake/ZQLibraryResources.cmake
+# The package has the project's version. A game is compiled against the headers and takes the library
+# whole into its program, so no binary is shared to be kept compatible: what a version promises is
+# that a game written for 1.0 still builds with any later 1.x, while 2.0 may ask it to change.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/ZQLibraryConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake
+              ${PROJECT_BINARY_DIR}/package/ZQLibraryConfigVersion.cmake cmake/ZQLibraryDependencies.cmake
+              cmake/ZQLibraryResources.cmake
         DESTINATION ${ZQ_INSTALL_CMAKEDIR})
 
-# The library's pictures, and the starting point of a new game with the smallest one's own files.
+# The library's pictures, the starting point of a new game with the smallest one's own files, and
+# the form of a services file.
 install(DIRECTORY zqlibrary/ZQAssets zqlibrary/ZQTemplates DESTINATION ${ZQ_INSTALL_DATADIR})
+install(FILES services.example.json DESTINATION ${ZQ_INSTALL_DATADIR})
 install(FILES tests/mirrowind/Constants.h tests/mirrowind/Screens.h tests/mirrowind/Screens.cpp
         DESTINATION ${ZQ_INSTALL_DATADIR}/mirrowind)
