@@ -22,6 +22,7 @@ Kelvane::Kelvane(engine::Engine& engine, const engine::Services& services)
         if (event.type == start || event.type == resume)
             refreshReminder();
     });
+    zq.saveAlerts.startUpIsOver();
 }
 
 void Kelvane::refreshReminder()

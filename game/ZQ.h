@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Services.h"
 #include "game/Library.h"
+#include "game/SaveAlerts.h"
 #include "game/ZQConfig.h"
 #include "game/ZQStyleConfig.h"
 #include "game/config.h"
@@ -65,8 +66,9 @@ struct ZQ {
     ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
     ZQUI ui{engine, platform};
 
-    ZQTableToFile tableToFile{engine.files, engine.system, engine.dialogs, engine.timers,
-                              config.configZQTableToFile};
+    /// Before the store, to hear all that it reports.
+    SaveAlerts saveAlerts{engine.bus, engine.dialogs, config.configSaveAlerts};
+    ZQTableToFile tableToFile{engine.files, engine.system, engine.bus};
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 

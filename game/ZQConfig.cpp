@@ -247,14 +247,17 @@ ZQConfig::ZQConfig(const engine::ServiceSettings& services, const ZQDevices& pla
     configZQLocalNotifications = {
         {kReminder, {.alert = "It's time to fight! Come and play Kelvane", .badge = 1, .sound = "default"}}};
 
-    configZQTableToFile = {
-        .unsavedAlert = engine::Alert{.title = "Not saved",
-                                      .message = "Your progress cannot be saved: {reason}.\n"
-                                                 "The game plays on and keeps trying."},
-        .damagedAlert =
-            engine::Alert{.title = "Damaged save",
-                          .message = "Your save was damaged, so it was set aside and kept as:\n{copies}\n"
-                                     "The game goes on without it."},
+    configSaveAlerts = {
+        .unsaved = {.title = "Not saved",
+                    .message = "Your progress cannot be saved: {reason}.\n"
+                               "The game plays on and keeps trying."},
+        .damagedTitle = "Damaged save",
+        .valuesReset = "Some of your save could not be used and was reset; the rest is kept.\n"
+                       "The save as it was is kept at:\n{copies}",
+        .setAside = "Part of your save could not be read, so that part starts anew.\n"
+                    "The save as it was is kept at:\n{copies}",
+        .valuesResetAndSetAside = "Some of your save could not be read or used, so it was reset; "
+                                  "the rest is kept.\nThe save as it was is kept at:\n{copies}",
     };
     configZQSettingsFile = settingsDefaults();
 

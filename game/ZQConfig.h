@@ -2,6 +2,7 @@
 
 #include "engine/services/ServiceSettings.h"
 #include "game/Library.h"
+#include "game/SaveAlerts.h"
 #include "zqlibrary/ZQNatives/ZQChartboost.h"
 #include "zqlibrary/economy/ZQAchievementsManager.h"
 #include "zqlibrary/economy/ZQCredits.h"
@@ -42,7 +43,8 @@ struct ZQConfig {
     ZQPushConfig configZQPush;
     ZQAdsConfig configZQAds;
     ZQLocalNotificationsConfig configZQLocalNotifications;
-    ZQTableToFileConfig configZQTableToFile;
+    /// The game's own words about its saves.
+    SaveAlertsConfig configSaveAlerts;
     ZQSettingsFileConfig configZQSettingsFile;
     ZQGameNetworkConfig configZQGameNetwork;
     ZQAchievementsManagerConfig configZQAchievementsManager;

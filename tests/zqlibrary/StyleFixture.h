@@ -56,7 +56,7 @@ struct StyleFixture {
     zq::ZQTimer timer{engine.timers};
     zq::ZQTransition transition{engine.tweens};
     zq::ZQTransitionImproved transitionImproved{engine.bus, engine.timers, engine.system};
-    zq::ZQTableToFile tableToFile{engine.files, engine.system};
+    zq::ZQTableToFile tableToFile{engine.files, engine.system, engine.bus};
     zq::ZQSettingsFile settings{tableToFile, engine.bus, engine.system, {}};
     zq::ZQAudio audio{engine.audio, settings, engine.system, options.sounds};
     zq::ZQUI ui{engine, platform};

@@ -36,7 +36,7 @@ struct ZQ {
     ZQTimer timer{engine.timers};
     ZQTransition transition{engine.tweens};
     ZQUI ui{engine, platform};
-    ZQTableToFile tableToFile{engine.files, engine.system};
+    ZQTableToFile tableToFile{engine.files, engine.system, engine.bus};
     ZQSettingsFile settings{tableToFile, engine.bus, engine.system, config.configZQSettingsFile};
     ZQLogger logger{engine.files, engine.system, config.configZQ};
 

@@ -37,18 +37,36 @@ ZQTableToFile::NumberCheck countCheck(const std::optional<ZQCreditsCounts>& coun
 
 } // namespace
 
+struct ZQCredits::Holdings {
+    json balances;
+    /// Absent while the file has never listed any.
+    std::optional<std::vector<std::string>> granted;
+};
+
 ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System& system,
                      const std::optional<ZQCreditsConfig>& config,
                      const std::optional<ZQCreditsCounts>& counts)
     : store_{store},
       counts_{counts},
-      balances_{std::make_unique<json>(store.load(kFileName, defaultsOf(config), countCheck(counts)))},
+      holdings_{std::make_unique<Holdings>(
+          Holdings{.balances = store.load(kFileName, defaultsOf(config), countCheck(counts))})},
       autosave_{onSuspendOrExit(bus, [this] { save(); })}
 {
-    if (const auto& granted = table::at(*balances_, kGrantedTransactions);
-        !granted.is_null() && !granted.is_array()) {
-        store.keepDamaged(kFileName);
-        balances_->erase(kGrantedTransactions);
+    // The transactions are no balance: they are split off here, and joined again at every write.
+    auto& balances = holdings_->balances;
+    if (const auto listed = balances.find(kGrantedTransactions); listed != balances.end()) {
+        bool damaged = !listed->is_array();
+        if (!damaged) {
+            auto& granted = holdings_->granted.emplace();
+            for (const auto& transaction : *listed)
+                if (transaction.is_string())
+                    granted.push_back(transaction.get<std::string>());
+                else
+                    damaged = true;
+        }
+        if (damaged)
+            store.keepDamaged(kFileName);
+        balances.erase(listed);
     }
     if (config)
         save();
@@ -60,12 +78,12 @@ ZQCredits::~ZQCredits() = default;
 
 std::optional<double> ZQCredits::getCredits(std::string_view name) const
 {
-    return table::valueAt<double>(*balances_, name);
+    return table::valueAt<double>(holdings_->balances, name);
 }
 
 void ZQCredits::setCredits(std::string_view name, double balance)
 {
-    (*balances_)[std::string{name}] = stored(balance);
+    holdings_->balances[std::string{name}] = stored(balance);
     save();
 }
 
@@ -84,48 +102,50 @@ double ZQCredits::removeCredits(std::string_view name, double amount)
 void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant,
                          std::string_view transaction)
 {
-    // On a copy, so that the save after an error does not find half of the exchange.
-    json balances = *balances_;
-    for (const auto& [name, quantity] : charge)
-        shift(balances, name, -quantity, "removeCredits");
-    for (const auto& [name, quantity] : grant)
-        shift(balances, name, quantity, "addCredits");
-    if (!transaction.empty()) {
-        auto& granted = balances[kGrantedTransactions];
-        if (!granted.is_array())
-            granted = json::array();
-        granted.push_back(transaction);
-    }
-    *balances_ = std::move(balances);
+    *holdings_ = exchanged(charge, grant, transaction);
     save();
 }
 
 bool ZQCredits::hasGranted(std::string_view transaction) const
 {
-    const auto& granted = table::at(*balances_, kGrantedTransactions);
-    return !transaction.empty() && granted.is_array() &&
-           std::ranges::find(granted, json(transaction)) != granted.end();
+    const auto& granted = holdings_->granted;
+    return !transaction.empty() && granted && std::ranges::find(*granted, transaction) != granted->end();
 }
 
 bool ZQCredits::exchangeIfSaved(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant)
 {
-    auto before = *balances_;
-    const bool wasSaved = saved_;
-    exchange(charge, grant);
-    if (saved_)
-        return true;
-    // What was not saved before stays for the next write.
-    *balances_ = std::move(before);
-    saved_ = wasSaved;
-    return false;
+    auto after = exchanged(charge, grant, {});
+    if (!store_.writeOrLeave(fileContent(after), kFileName))
+        return false;
+    *holdings_ = std::move(after);
+    callBackIfSaved();
+    return true;
 }
 
 void ZQCredits::whenSaved(std::function<void()> callback)
 {
-    if (saved_)
+    if (store_.isSaved(kFileName))
         callback();
     else
         waitingForSave_.push_back(std::move(callback));
+}
+
+ZQCredits::Holdings ZQCredits::exchanged(std::span<const ZQCreditAmount> charge,
+                                         std::span<const ZQCreditAmount> grant,
+                                         std::string_view transaction) const
+{
+    // On a copy, so that the save after an error does not find half of the exchange.
+    auto holdings = *holdings_;
+    for (const auto& [name, quantity] : charge)
+        shift(holdings.balances, name, -quantity, "removeCredits");
+    for (const auto& [name, quantity] : grant)
+        shift(holdings.balances, name, quantity, "addCredits");
+    if (!transaction.empty()) {
+        if (!holdings.granted)
+            holdings.granted.emplace();
+        holdings.granted->emplace_back(transaction);
+    }
+    return holdings;
 }
 
 json ZQCredits::stored(double balance) const
@@ -145,10 +165,23 @@ void ZQCredits::shift(json& balances, const std::string& name, double amount,
     balances[name] = stored(*balance + amount);
 }
 
+json ZQCredits::fileContent(const Holdings& holdings)
+{
+    auto content = holdings.balances;
+    if (holdings.granted)
+        content[kGrantedTransactions] = *holdings.granted;
+    return content;
+}
+
 void ZQCredits::save()
 {
-    saved_ = store_.write(*balances_, kFileName);
-    if (saved_)
+    store_.write(fileContent(*holdings_), kFileName);
+    callBackIfSaved();
+}
+
+void ZQCredits::callBackIfSaved()
+{
+    if (store_.isSaved(kFileName))
         for (const auto& callback : std::exchange(waitingForSave_, {}))
             callback();
 }

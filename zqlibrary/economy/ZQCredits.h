@@ -35,11 +35,11 @@ struct ZQCreditAmount {
 ///
 /// A balance is always finite, but unless it counts things it may be huge, negative or fractional.
 /// Adding to or removing from a credit that has none stops the program. Beside the balances, the
-/// file lists the store transactions that have been granted.
+/// file lists the store transactions that have been granted; they are no credit.
 class ZQCredits {
 public:
     static constexpr char kFileName[] = "ZQCreditsFile.json";
-    /// Not a credit: the identifiers of the store transactions granted, oldest first.
+    /// The key of the file under which the store transactions granted are listed, oldest first.
     static constexpr char kGrantedTransactions[] = "ZQCreditsStoreTransactions";
 
     /// Reads the file, completes it from the defaults and writes it back.
@@ -59,7 +59,8 @@ public:
     /// identifier of a store transaction that pays for them goes into the same write.
     void exchange(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant,
                   std::string_view transaction = {});
-    /// The same, only if it reaches the disk at once: otherwise nothing changes. Returns whether it did.
+    /// The same, only if it reaches the disk at once: otherwise nothing changes, in memory or on the
+    /// disk, and the file is as saved, or as behind, as it was. Returns whether it did.
     [[nodiscard]] bool exchangeIfSaved(std::span<const ZQCreditAmount> charge,
                                        std::span<const ZQCreditAmount> grant);
     /// Whether a store transaction has paid for credits, at this launch or an earlier one.
@@ -69,15 +70,22 @@ public:
     void whenSaved(std::function<void()> callback);
 
 private:
+    /// The balances, and the store transactions granted.
+    struct Holdings;
+
+    [[nodiscard]] Holdings exchanged(std::span<const ZQCreditAmount> charge,
+                                     std::span<const ZQCreditAmount> grant,
+                                     std::string_view transaction) const;
+    [[nodiscard]] static nlohmann::json fileContent(const Holdings& holdings);
     void save();
+    void callBackIfSaved();
     [[nodiscard]] nlohmann::json stored(double balance) const;
     void shift(nlohmann::json& balances, const std::string& name, double amount,
                std::string_view operation) const;
 
     ZQTableToFile& store_;
     std::optional<ZQCreditsCounts> counts_;
-    std::unique_ptr<nlohmann::json> balances_;
-    bool saved_ = true;
+    std::unique_ptr<Holdings> holdings_;
     std::vector<std::function<void()>> waitingForSave_;
     engine::Subscription autosave_;
 };

@@ -1,13 +1,15 @@
 #include "zqlibrary/foundation/ZQTableToFile.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Json.h"
 #include "engine/host/DamagedFile.h"
-#include "engine/runtime/Timers.h"
 #include "zqlibrary/foundation/ZQTable.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace zq {
 
@@ -15,61 +17,58 @@ using nlohmann::json;
 
 namespace {
 
-/// Replaces what is of another kind than its default, or impossible. Returns whether there was any.
-bool replaceDamage(json& value, const json& fallback, const ZQTableToFile::NumberCheck& isPossible)
+enum class Replaced { nothing, inside, whole };
+
+/// Replaces what is of another kind than its default, or impossible.
+Replaced replaceDamage(json& value, const json& fallback, const ZQTableToFile::NumberCheck& isPossible)
 {
     const bool bothNumbers = value.is_number() && fallback.is_number();
     if ((value.type() != fallback.type() && !bothNumbers) ||
         (bothNumbers && isPossible && !isPossible(value.get<double>()))) {
         value = fallback;
-        return true;
+        return Replaced::whole;
     }
     bool replaced = false;
     if (value.is_object())
         for (const auto& [key, inner] : fallback.items())
             if (!table::at(value, key).is_null())
-                replaced |= replaceDamage(value[key], inner, isPossible);
-    return replaced;
-}
-
-engine::Alert filledIn(engine::Alert alert, std::string_view placeholder, std::string_view by)
-{
-    if (const auto at = alert.message.find(placeholder); at != std::string::npos)
-        alert.message.replace(at, placeholder.size(), by);
-    return alert;
+                replaced |= replaceDamage(value[key], inner, isPossible) != Replaced::nothing;
+    return replaced ? Replaced::inside : Replaced::nothing;
 }
 
 } // namespace
 
-ZQTableToFile::ZQTableToFile(engine::Files& files, engine::System& system, engine::Dialogs& dialogs,
-                             engine::Timers& timers, const std::optional<ZQTableToFileConfig>& config)
-    : files_{files},
-      system_{system},
-      dialogs_{&dialogs},
-      timers_{&timers},
-      config_{config.value_or(ZQTableToFileConfig{})}
+bool ZQTableToFile::write(const json& table, const std::string& fileName)
 {
+    return replace(table, fileName, true);
 }
 
-bool ZQTableToFile::write(const json& table, const std::string& fileName)
+bool ZQTableToFile::writeOrLeave(const json& table, const std::string& fileName)
+{
+    return replace(table, fileName, false);
+}
+
+bool ZQTableToFile::replace(const json& table, const std::string& fileName, bool reportFailure)
 {
     engine::require(!table.is_null(), "ERROR : ZQTableToFile : write - table to write is nil!");
     if (unkept_.contains(fileName))
         keepDamaged(fileName);
     if (const auto unkept = unkept_.find(fileName); unkept != unkept_.end()) {
-        failed(fileName, unkept->second);
+        if (reportFailure)
+            failed(fileName, unkept->second.error);
         return false;
     }
 
-    const auto error = files_.replace({fileName}, engine::toJsonText(table));
-    if (error) {
+    if (const auto error = files_.replace({fileName}, engine::toJsonText(table))) {
         system_.print(fmt::format("WARNING : ZQTableToFile : write - File {} could not be written: {}.",
                                   files_.pathOf({fileName}).string(), error.message()));
-        failed(fileName, error);
-    } else {
-        failing_.erase(fileName);
+        if (reportFailure)
+            failed(fileName, error);
+        return false;
     }
-    return !error;
+    if (failing_.erase(fileName) != 0)
+        bus_.dispatch(SaveRestored{.fileName = fileName, .allSaved = failing_.empty()});
+    return true;
 }
 
 std::optional<json> ZQTableToFile::read(const std::string& fileName) const
@@ -82,50 +81,39 @@ std::optional<json> ZQTableToFile::read(const std::string& fileName) const
     return std::nullopt;
 }
 
+bool ZQTableToFile::isSaved(const std::string& fileName) const
+{
+    return !failing_.contains(fileName) && !unkept_.contains(fileName);
+}
+
 json ZQTableToFile::load(const std::string& fileName, const json& defaults, const NumberCheck& isPossible)
 {
     auto saved = read(fileName).value_or(nullptr);
-    if (replaceDamage(saved, defaults, isPossible))
-        keepDamaged(fileName);
+    if (const auto replaced = replaceDamage(saved, defaults, isPossible); replaced != Replaced::nothing)
+        keepDamaged(fileName, replaced == Replaced::whole ? SaveDamage::wholeFile : SaveDamage::someValues);
     table::insertDefaultKeys(saved, defaults);
     return saved;
 }
 
-void ZQTableToFile::keepDamaged(const std::string& fileName)
+void ZQTableToFile::keepDamaged(const std::string& fileName, SaveDamage damage)
 {
+    // Until a copy can be made, the damage stays as great as the worst found.
+    if (const auto unkept = unkept_.find(fileName); unkept != unkept_.end())
+        damage = std::max(damage, unkept->second.damage);
     const auto kept = engine::keepDamagedFile(files_, system_, fileName);
     if (kept.mayReplace())
         unkept_.erase(fileName);
     else
-        unkept_.insert_or_assign(fileName, kept.error);
-    if (kept.copy)
-        tellDamaged(*kept.copy);
+        unkept_.insert_or_assign(fileName, Unkept{.error = kept.error, .damage = damage});
+    if (kept.copy && reportedCopies_.insert(kept.copy->name).second)
+        bus_.dispatch(
+            SaveDamaged{.fileName = fileName, .copy = files_.pathOf(*kept.copy).string(), .damage = damage});
 }
 
 void ZQTableToFile::failed(const std::string& fileName, const std::error_code& error)
 {
-    const bool wasSaving = failing_.empty();
     failing_.insert(fileName);
-    if (wasSaving && dialogs_ && config_.unsavedAlert)
-        dialogs_->showAlert(filledIn(*config_.unsavedAlert, "{reason}", error.message()));
-}
-
-void ZQTableToFile::tellDamaged(const engine::File& copy)
-{
-    if (!timers_ || !config_.damagedAlert || !toldCopies_.insert(copy.name).second)
-        return;
-    untoldCopies_.push_back(files_.pathOf(copy).string());
-    // Once the current dispatch is over, so that what one launch finds comes in one alert.
-    if (untoldCopies_.size() == 1)
-        damagedAlert_ = timers_->after(engine::Milliseconds{0}, [this] { showDamaged(); });
-}
-
-void ZQTableToFile::showDamaged()
-{
-    std::string copies;
-    for (const auto& copy : std::exchange(untoldCopies_, {}))
-        copies += (copies.empty() ? "" : "\n") + copy;
-    dialogs_->showAlert(filledIn(*config_.damagedAlert, "{copies}", copies));
+    bus_.dispatch(SaveFailed{.fileName = fileName, .reason = error});
 }
 
 } // namespace zq

@@ -2,9 +2,11 @@
 #include "tests/game/saves/SavesTest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace kelvane {
@@ -156,30 +158,96 @@ TEST_F(DamagedSaves, ATableOfTheWrongShapeStopsNothingAndIsKept)
     EXPECT_TRUE(isKept(ZQDB::kFileName, "left by a stranger"));
 }
 
-TEST_F(DamagedSaves, ThePlayerIsToldOnceWhereTheDamagedSavesAreKept)
+TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyAreKept)
+{
+    const std::string kCutShort = "{\"kC";
+    const auto withCredits = [&](const char* change) {
+        auto credits = json::parse(sound[ZQCredits::kFileName]);
+        credits.update(json::parse(change));
+        return credits.dump();
+    };
+    const struct {
+        const char* what;
+        Documents damage;
+        std::vector<std::string> copies;
+        const char* text;
+        double coins;
+        int highScore;
+    } cases[]{
+        {"unreadable saves",
+         {{ZQSettingsFile::kFileName, kCutShort},
+          {ZQCredits::kFileName, kCutShort},
+          {ZQAchievementsManager::kFileName, kCutShort}},
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName},
+         "Part of your save could not be read, so that part starts anew.\n"
+         "The save as it was is kept at:\n{}",
+         0,
+         0},
+        {"a balance out of reach",
+         {{ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})")}},
+         {ZQCredits::kFileName},
+         "Some of your save could not be used and was reset; the rest is kept.\n"
+         "The save as it was is kept at:\n{}",
+         0,
+         250},
+        {"both",
+         {{ZQSettingsFile::kFileName, kCutShort},
+          {ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})")}},
+         {ZQSettingsFile::kFileName, ZQCredits::kFileName},
+         "Some of your save could not be read or used, so it was reset; the rest is kept.\n"
+         "The save as it was is kept at:\n{}",
+         0,
+         0},
+    };
+    for (const auto& [what, damage, files, text, shownCoins, shownHighScore] : cases) {
+        SCOPED_TRACE(what);
+        auto damaged = sound;
+        for (const auto& [file, content] : damage)
+            damaged[file] = content;
+        setDocuments(damaged);
+
+        launch();
+        const auto told = answerAlerts();
+        std::vector<std::string> copies;
+        for (const auto& file : files)
+            copies.push_back(copyOf(file));
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.front().title, "Damaged save");
+        EXPECT_EQ(told.front().message, fmt::format(fmt::runtime(text), fmt::join(copies, "\n")));
+        EXPECT_EQ(coins(), shownCoins);
+        EXPECT_EQ(highScore(), shownHighScore);
+        // The stock is not part of the damage, and stays unless its file could not be read.
+        const bool creditsUnreadable = damage.at(ZQCredits::kFileName) == kCutShort;
+        EXPECT_EQ(game->zq.credits.getCredits(kCreditCoffee), creditsUnreadable ? 0 : 1);
+        EXPECT_EQ(game->zq.credits.getCredits(kCreditNoAds), creditsUnreadable ? 0 : 1);
+
+        playAndExit();
+        launch();
+        EXPECT_TRUE(answerAlerts().empty());
+        EXPECT_EQ(coins(), shownCoins + 1160);
+    }
+}
+
+TEST_F(DamagedSaves, TheDamageThatALaunchFindsIsToldOnceTheStartUpIsOver)
 {
     auto damaged = sound;
-    for (const std::string file :
-         {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName})
-        damaged[file] = damaged[file].substr(0, 5);
+    damaged[ZQSettingsFile::kFileName] = "{";
+    damaged[ZQAchievementsManager::kFileName] = "[";
     setDocuments(damaged);
 
-    launch();
+    // Whatever was asked for before the damage was found, its answer finds the player told.
+    std::optional<std::string> onShowAtFirstAnswer;
+    game = &static_cast<Kelvane&>(app.boot(programInfo(), [this, &onShowAtFirstAnswer] {
+        app.engine().timers.post([this, &onShowAtFirstAnswer] {
+            const auto* alert = app.engine().dialogs.alert();
+            onShowAtFirstAnswer = alert ? alert->title : "";
+        });
+    }));
+    EXPECT_EQ(onShowAtFirstAnswer, "Damaged save");
     const auto told = answerAlerts();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.front().title, "Damaged save");
-    EXPECT_EQ(told.front().message,
-              fmt::format("Your save was damaged, so it was set aside and kept as:\n{}\n{}\n{}\n"
-                          "The game goes on without it.",
-                          copyOf(ZQSettingsFile::kFileName), copyOf(ZQCredits::kFileName),
-                          copyOf(ZQAchievementsManager::kFileName)));
-    EXPECT_EQ(coins(), 0);
-    EXPECT_EQ(highScore(), 0);
-
-    playAndExit();
-    launch();
-    EXPECT_TRUE(answerAlerts().empty());
-    EXPECT_EQ(coins(), 1160);
+    EXPECT_THAT(told.front().message, testing::EndsWith(copyOf(ZQSettingsFile::kFileName) + "\n" +
+                                                        copyOf(ZQAchievementsManager::kFileName)));
 }
 
 TEST_F(DamagedSaves, ABalanceThatPlayCouldNeverReachIsDamage)

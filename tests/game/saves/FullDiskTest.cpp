@@ -98,6 +98,39 @@ TEST_F(FullDisk, APurchaseWithCoinsThatCannotBeSavedIsRefusedAndChargesNothing)
     EXPECT_EQ(game->zq.credits.getCredits(kCreditContinue), 1);
 }
 
+TEST_F(FullDisk, APurchaseRefusedForAFullDiskLeavesTheSavesAsSavedAsTheyWere)
+{
+    launch();
+    playAndExit();
+    launch();
+    Lines reports;
+    const auto failures = app.engine().bus.subscribe<SaveFailed>(
+        [&](const SaveFailed& failure) { reports.push_back("failed " + failure.fileName); });
+    const auto restorations = app.engine().bus.subscribe<SaveRestored>(
+        [&](const SaveRestored& restored) { reports.push_back("restored " + restored.fileName); });
+
+    // The refusal is all that the player hears, and nothing is behind.
+    fillDisk();
+    buyWithCoins(kProductContinue);
+    const auto refused = answerAlerts();
+    const bool saved = game->zq.tableToFile.isSaved(ZQCredits::kFileName);
+    makeRoom();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.front().message, "The purchase could not be saved, so nothing was charged.");
+    EXPECT_TRUE(saved);
+
+    // So a good write has nothing to catch up with, and the next failure is news.
+    game->zq.credits.addCredits(kCreditCoins, 5);
+    const auto afterRoom = answerAlerts();
+    fillDisk();
+    game->zq.credits.addCredits(kCreditCoins, 5);
+    const auto whenFull = titlesOf(answerAlerts());
+    makeRoom();
+    EXPECT_TRUE(afterRoom.empty());
+    EXPECT_EQ(whenFull, Lines{"Not saved"});
+    EXPECT_EQ(reports, Lines{std::string{"failed "} + ZQCredits::kFileName});
+}
+
 TEST_F(FullDisk, ThePlayerHearsOnceThatSavesFailUntilEachHasBeenWrittenAgain)
 {
     const auto playAndSuspend = [this] {
@@ -166,10 +199,10 @@ TEST_F(FullDisk, ADamagedSaveIsNotReplacedUntilThereIsRoomForItsCopy)
     EXPECT_EQ(saves(), damaged);
     EXPECT_EQ(whileFull, Lines{"Not saved"});
 
-    // The copies made once there is room are told of together.
+    // The copies made once there is room are told of together, as the game comes back.
     app.suspend();
+    EXPECT_EQ(app.engine().dialogs.alert(), nullptr);
     app.resume();
-    app.advance();
     const auto told = answerAlerts();
     ASSERT_EQ(titlesOf(told), Lines{"Damaged save"});
     for (const std::string file :

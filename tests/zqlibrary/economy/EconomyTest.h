@@ -21,7 +21,7 @@ struct Foundation : private engine::Analytics {
     Lines events; ///< Of the analytics.
     const zq::ZQDevices platform{engine.system};
     zq::ZQAnalytics analytics{*this, platform, {}};
-    zq::ZQTableToFile tableToFile{engine.files, engine.system};
+    zq::ZQTableToFile tableToFile{engine.files, engine.system, engine.bus};
     zq::ZQSettingsFile settings{tableToFile, engine.bus, engine.system, zq::ZQSettingsFileConfig{}};
 
 private:

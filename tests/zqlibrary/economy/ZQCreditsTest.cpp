@@ -1,7 +1,10 @@
 #include "zqlibrary/economy/ZQCredits.h"
 
+#include "engine/core/Json.h"
 #include "tests/zqlibrary/economy/EconomyTest.h"
 #include "zqlibrary/economy/ZQProducts.h"
+
+#include <filesystem>
 
 namespace zq {
 namespace {
@@ -52,6 +55,89 @@ TEST_F(ZQCreditsTest, DamageIsKeptAndWhatIsGoodStays)
     launch();
     EXPECT_EQ(saved(kFile), R"({"coins": 2, "key": 1, "future": [1]})"_json);
     EXPECT_EQ(app.files.get("ZQCreditsFile.json.damaged"), content);
+}
+
+TEST_F(ZQCreditsTest, TheGrantedTransactionsAreWrittenBackWhereAndAsTheyWere)
+{
+    const struct {
+        const char* saved;
+        const char* written; ///< Empty when it is what was saved.
+        bool damaged;
+    } cases[]{
+        {R"({"coins": 5, "key": 1})", "", false},
+        {R"({"ZQCreditsStoreTransactions": ["t1", "t2"], "coins": 5, "key": 1})", "", false},
+        {R"({"ZQCreditsStoreTransactions": [], "coins": 5, "key": 1})", "", false},
+        {R"({"ZQCreditsStoreTransactions": ["t1", 7], "coins": 5, "key": 1})",
+         R"({"ZQCreditsStoreTransactions": ["t1"], "coins": 5, "key": 1})", true},
+        {R"({"ZQCreditsStoreTransactions": "t1", "coins": 5, "key": 1})", R"({"coins": 5, "key": 1})", true},
+    };
+    const auto copy = app.files.pathOf({std::string{kFile} + ".damaged"});
+    for (const auto& [saved, written, damaged] : cases) {
+        SCOPED_TRACE(saved);
+        std::filesystem::remove(copy);
+        // As the game writes it.
+        const auto before = engine::toJsonText(nlohmann::json::parse(saved));
+        app.files.put(kFile, before);
+
+        auto& credits = launch().credits;
+        EXPECT_EQ(app.files.get(kFile),
+                  *written ? engine::toJsonText(nlohmann::json::parse(written)) : before);
+        EXPECT_EQ(std::filesystem::exists(copy), damaged);
+        EXPECT_EQ(credits.getCredits("coins"), 5);
+        EXPECT_EQ(credits.hasGranted("t1"),
+                  std::string_view{saved}.find(R"(["t1")") != std::string_view::npos);
+
+        // A grant lists its transaction last, and a change of balance moves nothing else.
+        credits.exchange({}, std::array{ZQCreditAmount{"key", 1}}, "t3");
+        credits.setCredits("coins", 4);
+        auto expected = nlohmann::json::parse(*written ? written : saved);
+        expected["coins"] = 4;
+        expected["key"] = 2;
+        expected[ZQCredits::kGrantedTransactions].push_back("t3");
+        EXPECT_EQ(app.files.get(kFile), engine::toJsonText(expected));
+        EXPECT_TRUE(launch().credits.hasGranted("t3"));
+    }
+}
+
+TEST_F(ZQCreditsTest, AnExchangeThatCannotBeSavedLeavesTheFileAsSavedAsItWas)
+{
+    auto& wallet = launch();
+    auto& credits = wallet.credits;
+    test::Lines reports;
+    const auto failures = wallet.engine.bus.subscribe<SaveFailed>(
+        [&](const SaveFailed& failure) { reports.push_back("failed " + failure.fileName); });
+    const auto restorations = wallet.engine.bus.subscribe<SaveRestored>(
+        [&](const SaveRestored& restored) { reports.push_back("restored " + restored.fileName); });
+    const std::vector<ZQCreditAmount> charge{{"coins", 1}};
+    const std::vector<ZQCreditAmount> grant{{"key", 1}};
+    const auto calledBack = [&] {
+        bool called = false;
+        credits.whenSaved([&] { called = true; });
+        return called;
+    };
+
+    // Saved before, and so still: the disk holds all that is in memory.
+    app.files.diskIsFull = true;
+    EXPECT_FALSE(credits.exchangeIfSaved(charge, grant));
+    EXPECT_EQ(credits.getCredits("coins"), 2);
+    EXPECT_TRUE(wallet.tableToFile.isSaved(kFile));
+    EXPECT_TRUE(calledBack());
+    EXPECT_EQ(reports, test::Lines{});
+
+    // Behind before, and so still, until a write gets through.
+    credits.addCredits("key");
+    EXPECT_FALSE(credits.exchangeIfSaved(charge, grant));
+    bool waited = false;
+    credits.whenSaved([&] { waited = true; });
+    EXPECT_FALSE(wallet.tableToFile.isSaved(kFile));
+    EXPECT_EQ(reports, test::Lines{"failed " + std::string{kFile}});
+
+    app.files.diskIsFull = false;
+    EXPECT_TRUE(credits.exchangeIfSaved(charge, grant));
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(wallet.tableToFile.isSaved(kFile));
+    EXPECT_EQ(reports, (test::Lines{"failed " + std::string{kFile}, "restored " + std::string{kFile}}));
+    EXPECT_EQ(saved(kFile).dump(), R"({"coins":1,"key":2})");
 }
 
 TEST_F(ZQCreditsTest, AHugeBalanceNeitherWrapsNorTurnsIntoSomethingUnreadable)

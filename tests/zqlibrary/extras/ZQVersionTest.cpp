@@ -19,7 +19,7 @@ struct ZQVersionTest : testing::Test {
     test::FakeFiles files;
     test::FakeSystem system;
     engine::EventBus bus;
-    ZQTableToFile store{files, system};
+    ZQTableToFile store{files, system, bus};
 
     std::optional<ZQVersionConfig> config{
         {.version = 4, .fixtures = {{2, {"Saves", "rename"}}, {4, {"Saves", "split"}}}}};

@@ -22,7 +22,7 @@ const ZQAudioConfig kCatalogue{
 
 struct ZQAudioTest : testing::Test {
     test::Harness app;
-    ZQTableToFile store{app.files, app.system};
+    ZQTableToFile store{app.files, app.system, app.engine().bus};
     ZQSettingsFile settings{store, app.engine().bus, app.system, ZQSettingsFileConfig{}};
     ZQAudio audio{app.engine().audio, settings, app.system, kCatalogue};
 

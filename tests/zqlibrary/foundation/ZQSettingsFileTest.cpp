@@ -34,7 +34,7 @@ struct StubbornFiles : test::FakeFiles {
 struct ZQSettingsFileTest : testing::Test {
     test::Harness app;
     StubbornFiles files;
-    ZQTableToFile store{files, app.system};
+    ZQTableToFile store{files, app.system, app.engine().bus};
 
     ZQSettingsFile open()
     {

@@ -29,7 +29,7 @@ struct ServicesFixture : testing::Test {
     const ZQDevices platform{app.system};
     const ZQDevices android = devices("Android");
     const ZQLibraryConfig library{.androidBundle = "com.example.game"};
-    ZQTableToFile store{app.files, app.system};
+    ZQTableToFile store{app.files, app.system, app.engine().bus};
     ZQSettingsFile settings{store, engine.bus, app.system, ZQSettingsFileConfig{}};
 };
 
