@@ -189,20 +189,33 @@ ZQStyleList<ZQHeaderStyle> configZQHeaderStyle()
              }}};
 }
 
-ZQStyleList<ZQHolderStyle> configZQHolderStyle()
+ZQStyleList<ZQHolderStyle> configZQHolderStyle(double density)
 {
+    // Each room ends a little inside its plate's picture; on the coin plate, just clear of the coin.
+    // A longer count shrinks as far as it stays readable, and then the plate grows.
+    const auto fit = [density](double room, double seam, const ZQTextStyle& text) {
+        constexpr double kSteps = 100;
+        const double least = kLeastCapitalPixels / (kBlockCapitalShare * density * text.size);
+        return ZQHolderFit{
+            .room = room, .leastScale = std::min(1.0, std::ceil(least * kSteps) / kSteps), .seam = seam};
+    };
+    const ZQTextStyle highScore{kBlockFont, 16, kOutlineInk};
+    const ZQTextStyle coins{kBlockFont, 16, kWhite};
+    const ZQTextStyle amount{kBlockFont, 18, kWhite};
     return {
         {1,
          {.image = kGeneralSheet.frame("holder_bg_highscore"),
-          .text = ZQTextStyle{kBlockFont, 16, kOutlineInk},
-          .yOffset = 9}},
+          .text = highScore,
+          .yOffset = 9,
+          .fit = fit(88, 0, highScore)}},
         {2,
          {.image = kGeneralSheet.frame("holder_bg_coins"),
-          .text = ZQTextStyle{kBlockFont, 16, kWhite},
+          .text = coins,
           .xOffset = 39,
           .yOffset = 1,
-          .referencePoint = engine::ReferencePoint::centerRight}},
-        {3, {.image = kGeneralSheet.frame("holder_bg_amount"), .text = ZQTextStyle{kBlockFont, 18, kWhite}}},
+          .referencePoint = engine::ReferencePoint::centerRight,
+          .fit = fit(57, -12, coins)}},
+        {3, {.image = kGeneralSheet.frame("holder_bg_amount"), .text = amount, .fit = fit(38, -3, amount)}},
     };
 }
 
@@ -248,7 +261,7 @@ ZQStyleConfig configZQStyle(const ZQScreenDimensions& screen, double density)
         .box = configZQBoxStyle(),
         .tableView = configZQTableView(),
         .cell = configZQCellStyle(),
-        .holder = configZQHolderStyle(),
+        .holder = configZQHolderStyle(density),
         .gameTitle = kHomeSheet.frame("game_title"),
         .logo = {kCreditsSheet.frame("logo_vorlane"), kCreditsSheet.frame("logo_brenvik")},
     };

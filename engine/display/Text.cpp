@@ -22,7 +22,9 @@ std::size_t nextCharacter(std::string_view text, std::size_t at)
     return at;
 }
 
-/// How many bytes go on the next line: whole words if one fits, and otherwise at least a character.
+/// How many bytes go on the next line: whole words if one fits. Otherwise the word is too long for
+/// any line, and it breaks after its last slash that fits, so that a path keeps its names whole;
+/// within a name only when that name alone is too long. At least a character goes on the line.
 std::size_t fittingLength(std::string_view text, const Typeface& typeface, double width)
 {
     const auto fits = [&](std::size_t length) {
@@ -37,6 +39,15 @@ std::size_t fittingLength(std::string_view text, const Typeface& typeface, doubl
         length = wordEnd;
     }
     if (length > 0 || text.empty())
+        return length;
+
+    // A slash that begins the word has no name before it to end the line with.
+    const std::size_t wordStart = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+    for (std::size_t slash = text.find('/', wordStart + 1); slash < wordEnd && fits(slash + 1);
+         slash = text.find('/', slash + 1))
+        length = slash + 1;
+    if (length > 0)
         return length;
 
     length = nextCharacter(text, 0);

@@ -4,7 +4,6 @@
 #include "zqlibrary/economy/Numbers.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace kelvane {
@@ -161,8 +160,7 @@ void Card::setBuyButtonsIsVisible(bool visible)
 void Card::updateAmount()
 {
     if (amountHolder_)
-        amountHolder_->setValue(
-            nearestInt(std::trunc(zq_.credits.getCredits(*item_.amountCredit).value_or(0))));
+        amountHolder_->setValue(shownCount(zq_.credits.getCredits(*item_.amountCredit).value_or(0)));
 }
 
 void Card::setCheckboxEnabled(bool enabled)

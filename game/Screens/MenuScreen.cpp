@@ -98,7 +98,7 @@ void MenuScreen::addCoinHolder()
 
 void MenuScreen::showCoins()
 {
-    holder_->setValue(nearestInt(zq().credits.getCredits(kCreditCoins).value_or(0)));
+    holder_->setValue(shownCount(zq().credits.getCredits(kCreditCoins).value_or(0)));
 }
 
 engine::ScrollView& MenuScreen::addScrollView(std::unique_ptr<engine::ScrollView> scrollView)

@@ -168,6 +168,31 @@ TEST_F(DisplayTree, TextWrapsAtBlanksAndBreaksOnlyWordsThatCannotFit)
     EXPECT_EQ(boxed.size(), (Size{width, 20}));
 }
 
+TEST_F(DisplayTree, AWordTooLongForTheLineBreaksAfterASlashAndInsideANameOnlyWhenItMust)
+{
+    const Font font = engine.resources.font(kSystemFont, 14);
+    const double width = Text{"home/kelvane/", font}.width() + 1;
+    const auto wrapped = [&](const char* words) {
+        return Text{words, font, {.box = Size{width, 0}}}.lines();
+    };
+
+    const struct {
+        const char* words;
+        std::vector<std::string> lines;
+    } cases[]{
+        {"home/kelvane/saves/ZQCreditsFile.json", {"home/kelvane/", "saves/", "ZQCreditsFile.", "json"}},
+        {"/home/kelvane/saves", {"/home/", "kelvane/saves"}},
+        {"Kept at /home/kelvane/a.json", {"Kept at", "/home/", "kelvane/a.json"}},
+        {"/verylongfoldername/a", {"/verylongfolder", "name/a"}},
+        {"a/b c/d e", {"a/b c/d e"}},
+        {"home/kelvane/ a/b", {"home/kelvane/", "a/b"}},
+        {"home/kelvane/ab/\ncd", {"home/kelvane/", "ab/", "cd"}},
+        {"home kelvane/savesandmore", {"home", "kelvane/", "savesandmore"}},
+    };
+    for (const auto& [words, lines] : cases)
+        EXPECT_EQ(wrapped(words), lines) << words;
+}
+
 TEST_F(DisplayTree, ALetterIsSubstitutedInOneFontOnly)
 {
     const auto width = [&](const char* words, std::string_view font) {

@@ -29,6 +29,11 @@ int nearestInt(double value)
     return static_cast<int>(clampToRangeOf<int>(std::round(value)));
 }
 
+int shownCount(double value)
+{
+    return static_cast<int>(clampToRangeOf<int>(std::trunc(value)));
+}
+
 nlohmann::json savedNumber(double value)
 {
     const int whole = nearestInt(value);

@@ -29,7 +29,8 @@ std::unique_ptr<ZQHolder> ZQStyle::newHolder(const ZQHolderOptions& options) con
     auto value =
         newText({.style = style.text, .label = options.label, .position = {style.xOffset, style.yOffset}});
 
-    auto holder = std::make_unique<ZQHolder>(std::move(plate), std::move(value), style.referencePoint);
+    auto holder =
+        std::make_unique<ZQHolder>(std::move(plate), std::move(value), style.referencePoint, style.fit);
     holder->setPosition(options.position.value_or(Point{screen_.screenRight, screen_.screenTop}));
     return holder;
 }

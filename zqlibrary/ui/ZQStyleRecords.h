@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/widgets/Button.h"
 #include "zqlibrary/ui/ZQAxis.h"
+#include "zqlibrary/ui/ZQHolder.h"
 #include "zqlibrary/ui/ZQImageDescriptor.h"
 
 #include <map>
@@ -113,6 +114,7 @@ struct ZQHolderStyle {
     double xOffset = 0; ///< Of the value's reference point, from the plate's centre.
     double yOffset = 0;
     engine::ReferencePoint referencePoint = engine::ReferencePoint::center;
+    ZQHolderFit fit; ///< By default a value is shown as it comes, however wide.
 };
 
 struct ZQScrollViewStyle {

@@ -297,6 +297,55 @@ TEST_F(ZQStyleTest, AHoldersValueGrowsAwayFromItsAnchor)
     EXPECT_EQ(holder->children().back().get(), &holder->label());
 }
 
+TEST_F(ZQStyleTest, AValueTooWideForItsPlateShrinksAsFarAsItMayAndThenThePlateGrowsAwayFromItsAnchor)
+{
+    using enum engine::ReferencePoint;
+    constexpr double kRoom = 30;
+    // The room lies within the plate, which is 52 wide.
+    const struct {
+        engine::ReferencePoint anchor;
+        double xOffset;
+        double growthOnTheLeft;
+    } cases[]{{centerRight, kRoom / 2, 1}, {center, 0, 0.5}, {centerLeft, -kRoom / 2, 0}};
+    for (const auto& [anchor, xOffset, growthOnTheLeft] : cases) {
+        SCOPED_TRACE(growthOnTheLeft);
+        auto& holder = show(style.newHolder(
+            {.style = ZQHolderStyle{.image = ZQSheetFrame{kSheetImage, kSheetInfo, "holder_bg_amount"},
+                                    .xOffset = xOffset,
+                                    .referencePoint = anchor,
+                                    .fit = {.room = kRoom, .leastScale = 0.5, .seam = -3}},
+             .label = 1,
+             .position = {240, 160}}));
+        const Bounds drawn = holder.contentBounds();
+        const engine::Text& value = holder.label();
+        const Point anchored = value.localToContent(value.reference());
+        const auto expectAsDrawn = [&] {
+            EXPECT_EQ(value.xScale(), 1);
+            EXPECT_THAT(&holder, Covers(drawn.left, drawn.top, drawn.right, drawn.bottom));
+        };
+        expectAsDrawn();
+
+        holder.setValue(1234);
+        EXPECT_NEAR(value.contentWidth(), kRoom, 1e-9);
+        EXPECT_THAT(&holder, Covers(drawn.left, drawn.top, drawn.right, drawn.bottom));
+
+        holder.setValue(1234567890);
+        EXPECT_EQ(value.xScale(), 0.5);
+        const double growth = value.contentWidth() - kRoom;
+        EXPECT_THAT(&holder, Covers(drawn.left - growth * growthOnTheLeft, drawn.top,
+                                    drawn.right + growth * (1 - growthOnTheLeft), drawn.bottom));
+        EXPECT_LT(distance(value.localToContent(value.reference()), anchored), 1e-9);
+        // Below the value, the grown plate is picture from end to end.
+        const Bounds grown = holder.contentBounds();
+        for (double x = grown.left + 1; x < grown.right; x += 1)
+            EXPECT_FALSE(engine.stage.shapesAt({x, grown.center().y + 15}).empty()) << x;
+
+        holder.setValue(1);
+        expectAsDrawn();
+        holder.removeSelf();
+    }
+}
+
 TEST_F(ZQStyleTest, APageMarkerMovesOnlyToPagesThatExist)
 {
     const auto marker =
