@@ -55,8 +55,9 @@ ZQCredits::ZQCredits(ZQTableToFile& store, engine::EventBus& bus, engine::System
     // The transactions are no balance: they are split off here, and joined again at every write.
     auto& balances = holdings_->balances;
     if (const auto listed = balances.find(kGrantedTransactions); listed != balances.end()) {
-        bool damaged = !listed->is_array();
-        if (!damaged) {
+        // A null stands for none, as anywhere else in a save.
+        bool damaged = !listed->is_array() && !listed->is_null();
+        if (listed->is_array()) {
             auto& granted = holdings_->granted.emplace();
             for (const auto& transaction : *listed)
                 if (transaction.is_string())

@@ -70,6 +70,7 @@ TEST_F(ZQCreditsTest, TheGrantedTransactionsAreWrittenBackWhereAndAsTheyWere)
         {R"({"ZQCreditsStoreTransactions": ["t1", 7], "coins": 5, "key": 1})",
          R"({"ZQCreditsStoreTransactions": ["t1"], "coins": 5, "key": 1})", true},
         {R"({"ZQCreditsStoreTransactions": "t1", "coins": 5, "key": 1})", R"({"coins": 5, "key": 1})", true},
+        {R"({"ZQCreditsStoreTransactions": null, "coins": 5, "key": 1})", R"({"coins": 5, "key": 1})", false},
     };
     const auto copy = app.files.pathOf({std::string{kFile} + ".damaged"});
     for (const auto& [saved, written, damaged] : cases) {
