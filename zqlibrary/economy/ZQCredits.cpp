@@ -107,6 +107,27 @@ void ZQCredits::exchange(std::span<const ZQCreditAmount> charge, std::span<const
     save();
 }
 
+bool ZQCredits::canHold(std::span<const ZQCreditAmount> charge, std::span<const ZQCreditAmount> grant) const
+{
+    if (!counts_)
+        return true;
+    const auto fits = [&](const ZQCreditAmount& granted) {
+        // A credit without a balance is the exchange's to refuse.
+        const auto balance = getCredits(granted.name);
+        if (!balance)
+            return true;
+        double after = *balance;
+        for (const auto& [name, quantity] : charge)
+            if (name == granted.name)
+                after -= quantity;
+        for (const auto& [name, quantity] : grant)
+            if (name == granted.name)
+                after += quantity;
+        return after <= counts_->most;
+    };
+    return std::ranges::all_of(grant, fits);
+}
+
 bool ZQCredits::hasGranted(std::string_view transaction) const
 {
     const auto& granted = holdings_->granted;

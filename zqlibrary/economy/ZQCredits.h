@@ -63,6 +63,10 @@ public:
     /// disk, and the file is as saved, or as behind, as it was. Returns whether it did.
     [[nodiscard]] bool exchangeIfSaved(std::span<const ZQCreditAmount> charge,
                                        std::span<const ZQCreditAmount> grant);
+    /// Whether the exchange would give all that it grants: no count that it adds to would pass its most.
+    /// A purchase asks this before it charges, since the exchange itself stops at the most.
+    [[nodiscard]] bool canHold(std::span<const ZQCreditAmount> charge,
+                               std::span<const ZQCreditAmount> grant) const;
     /// Whether a store transaction has paid for credits, at this launch or an earlier one.
     [[nodiscard]] bool hasGranted(std::string_view transaction) const;
 

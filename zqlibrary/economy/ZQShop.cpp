@@ -66,6 +66,9 @@ void ZQShop::displayIAPOffer(const ZQProduct& product)
 
 void ZQShop::buyWithCredits(const ZQProduct& product, bool offerIAP)
 {
+    // Neither the credits nor the store may be asked for what could not all be given.
+    if (!credits_.canHold(product.chargeCredits, product.purchaseCredits))
+        return refuseUnheld(product);
     if (product.hasEnoughChargedCredits()) {
         if (!credits_.exchangeIfSaved(product.chargeCredits, product.purchaseCredits))
             return refuse(product, "The purchase could not be saved, so nothing was charged.");
@@ -82,6 +85,8 @@ void ZQShop::buyInStore(const ZQProduct& product, bool quiet)
 {
     if (!product.productIsIAP() || !bridge_.isIAPEnabled())
         return notAvailable(&product);
+    if (!credits_.canHold({}, product.purchaseCredits))
+        return refuseUnheld(product);
 
     // Only one product can wait for the list, and the attempt that gives way needs its ending too.
     if (auto givesWay = std::exchange(lastProduct_, std::nullopt)) {
@@ -211,6 +216,11 @@ void ZQShop::notAvailable(const ZQProduct* product)
         .onAnswer = lifetime_.guard(
             [this, product](int) { notification_.notify(ShopNotificationProductNotAvailable{product}); }),
     });
+}
+
+void ZQShop::refuseUnheld(const ZQProduct& product)
+{
+    refuse(product, "You cannot hold that many, so nothing was charged.");
 }
 
 void ZQShop::refuse(const ZQProduct& product, std::string message)

@@ -20,8 +20,8 @@ struct ShopNotificationDidBuy {
     const ZQProduct* product = nullptr; ///< Never null.
 };
 
-/// The player refused, the credits did not suffice or could not be saved, or the store cancelled, failed
-/// or did not answer.
+/// The player refused, the credits did not suffice or could not be saved, what it grants could not all be
+/// held, or the store cancelled, failed or did not answer.
 struct ShopNotificationDidNotBuy {
     const ZQProduct* product = nullptr; ///< Null when the store did not name one of the catalogue.
 };
@@ -102,6 +102,8 @@ private:
     void notBought(const ZQProduct* product);
     void notAvailable(const ZQProduct* product);
     void refuse(const ZQProduct& product, std::string message);
+    /// For a purchase whose credits would not all fit: a count stops at its most.
+    void refuseUnheld(const ZQProduct& product);
 
     ZQShopTransaction& bridge_;
     const ZQProducts& products_;

@@ -8,6 +8,7 @@
 namespace kelvane {
 namespace {
 
+using namespace std::chrono_literals;
 using test::controlOn;
 using test::isInState;
 
@@ -300,6 +301,46 @@ TEST_F(CardScreens, BandagesAndFirstAidFillTheLifeBarBetweenFights)
 
     choose("NEXT");
     EXPECT_EQ(bot.game()->player1().lives().lives(), 460);
+}
+
+TEST_F(CardScreens, WhatCannotAllBeHeldIsNeitherChargedNorAskedOfTheStore)
+{
+    const auto refusedWithNothingCharged = [&](std::string_view title, std::string_view button) {
+        const auto coins = plate("coins");
+        const auto before = app.files.get(zq::ZQCredits::kFileName);
+        tapOnCard(title, button);
+        app.advance(100ms);
+        EXPECT_EQ(app.alertTitle(), "Attention");
+        EXPECT_TRUE(app.shows("You cannot hold that many, so nothing was charged."));
+        app.answerAlert("OK");
+        app.advance(100ms);
+        EXPECT_EQ(app.alertTitle(), "") << "the store was asked";
+        EXPECT_FALSE(app.engine().dialogs.isActivityIndicatorShown());
+        EXPECT_EQ(plate("coins"), coins);
+        EXPECT_EQ(app.files.get(zq::ZQCredits::kFileName), before);
+    };
+    zq.credits.setCredits(kCreditCoins, 100);
+    zq.credits.setCredits(kCreditFirstAid, zq::kLargestCount);
+    goToCharacters();
+    choose("ITEMS");
+    for (const char* button : {"btBuyCoins", "btBuyIAP"}) {
+        SCOPED_TRACE(button);
+        refusedWithNothingCharged("FIRST AID KIT", button);
+        EXPECT_EQ(stock("FIRST AID KIT"), "2147483647");
+    }
+    tapOnCard("COFFEE CUP", "btBuyCoins");
+    EXPECT_EQ(plate("coins"), "60");
+
+    goBack();
+    goBack();
+    goBack();
+    zq.credits.setCredits(kCreditCoins, zq::kLargestCount - 1199);
+    choose("SHOP");
+    refusedWithNothingCharged("1200 COINS PACK", "btBuyIAP");
+    zq.credits.removeCredits(kCreditCoins);
+    tapOnCard("1200 COINS PACK", "btBuyIAP");
+    answerStore();
+    EXPECT_EQ(plate("coins"), "2147483647");
 }
 
 TEST_F(CardScreens, TheShopSellsCoinsAgainAndAgainAndTheRemovalOfAdsOnce)

@@ -167,6 +167,35 @@ TEST_F(ZQCreditsTest, CountsStopAtTheirEndsSoThatPlayNeverWritesWhatLooksDamaged
     EXPECT_FALSE(app.system.printed("damaged"));
 }
 
+TEST_F(ZQCreditsTest, AnExchangeCanHoldWhatItGrantsOnlyUpToTheMost)
+{
+    using Amounts = std::vector<ZQCreditAmount>;
+    const struct {
+        const char* what;
+        Amounts charge;
+        Amounts grant;
+        bool counted;
+        bool held;
+    } cases[]{
+        {"up to the most", {}, {{"key", 1}}, true, true},
+        {"past it", {}, {{"key", 2}}, true, false},
+        {"what is charged makes room", {{"coins", 2}}, {{"key", 1}, {"coins", 1}}, true, true},
+        {"not enough room", {{"coins", 2}}, {{"key", 1}, {"coins", 3}}, true, false},
+        {"one credit granted twice", {}, {{"coins", 1}, {"coins", 1}}, true, false},
+        {"a charge of another credit", {{"key", 1}}, {{"coins", 1}}, true, false},
+        {"balances that count nothing", {}, {{"key", 1e300}}, false, true},
+    };
+    for (const auto& [what, charge, grant, counted, held] : cases) {
+        SCOPED_TRACE(what);
+        auto& credits = launch(ZQCreditsConfig{{"coins", 10}, {"key", 9}},
+                               counted ? std::optional{ZQCreditsCounts{.most = 10}} : std::nullopt)
+                            .credits;
+        const auto before = app.files.get(kFile);
+        EXPECT_EQ(credits.canHold(charge, grant), held);
+        EXPECT_EQ(app.files.get(kFile), before);
+    }
+}
+
 TEST_F(ZQCreditsTest, WithoutDefaultsItWarnsAndRunsOnTheFile)
 {
     app.files.put(kFile, R"({"coins": 9})");

@@ -21,6 +21,7 @@ ZQProductsConfig catalogue()
         {"pack", {{{"coins", 1000}}, {}, "id.pack", true}},
         {"door", {{{"key", 1}}, {{"coins", 600}}, "id.door", false}},
         {"map", {{{"map", 1}}, {{"coins", 1}}, "id.map", false}},
+        {"kit", {{{"kit", 1}}, {{"coins", 90}}, "id.kit", true}},
     };
 }
 
@@ -87,8 +88,10 @@ struct Shop : test::Foundation {
     engine::Store& storeInUse;
     ZQShopTransactionConfig config;
     ZQTimer timer{engine.timers};
-    ZQCredits credits{tableToFile, engine.bus, engine.system,
-                      ZQCreditsConfig{{"coins", 100}, {"tea", 0}, {"cake", 0}, {"key", 0}, {"map", 1}}};
+    ZQCredits credits{
+        tableToFile, engine.bus, engine.system,
+        ZQCreditsConfig{{"coins", 100}, {"tea", 0}, {"cake", 0}, {"key", 0}, {"map", 1}, {"kit", 0}},
+        ZQCreditsCounts{}};
     ZQProducts products{credits, catalogue()};
     ZQNotification notification;
     ZQShopTransaction bridge{storeInUse, engine.dialogs, notification, products, credits, config};
@@ -199,6 +202,74 @@ TEST_F(ZQShopTest, EveryPathEndsInExactlyOneOutcome)
         EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
         EXPECT_EQ(game->store.unfinishedCount(), 0);
     }
+}
+
+TEST_F(ZQShopTest, APurchaseWhoseGoodsCannotAllBeHeldIsRefusedBeforeAnythingIsCharged)
+{
+    constexpr double most = kLargestCount;
+    const struct {
+        const char* product;
+        ZQBuyOptions options;
+        double coins;
+        double kits;
+        bool held;
+        engine::StoreName store = kStoreiOS;
+    } cases[]{
+        {"kit", {}, 100, most, false},
+        {"kit", {}, 100, most - 1, true},
+        {"kit", kWithOffer, 50, most, false},
+        {"kit", kInStore, 100, most, false},
+        {"pack", kInStore, most - 999, 0, false},
+        {"pack", kInStore, most - 1000, 0, true},
+        {"pack", kInStore, most - 999, 0, false, kStoreGoogle},
+    };
+    for (const auto& [product, options, coins, kits, held, store] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} coins and {} kits, {}", product, coins, kits,
+                                 store == kStoreiOS ? "iOS" : "Google"));
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch(store);
+        app.advance();
+        game->credits.setCredits("coins", coins);
+        game->credits.setCredits("kit", kits);
+        const auto before = app.files.get(ZQCredits::kFileName);
+
+        game->buy(product, options);
+        app.advance();
+        if (!held) {
+            const auto* alert = game->engine.dialogs.alert();
+            EXPECT_EQ(alert ? alert->title + ": " + alert->message : "",
+                      "Attention: You cannot hold that many, so nothing was charged.");
+            if (alert)
+                answer(alert->buttons.front());
+        } else if (options.viaIAP) {
+            answer("Buy");
+        }
+        app.advance(2 * ZQShop::kTimeout);
+
+        EXPECT_EQ(game->outcomes, Lines{(held ? "bought " : "not bought ") + std::string{product}});
+        if (held) {
+            EXPECT_EQ(game->credits.getCredits(product == std::string_view{"kit"} ? "kit" : "coins"), most);
+        } else {
+            // Nothing was charged, and the store never heard of it.
+            EXPECT_EQ(app.files.get(ZQCredits::kFileName), before);
+            EXPECT_EQ(game->events, Lines{});
+        }
+        EXPECT_EQ(app.alertTitle(), "");
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+        EXPECT_EQ(game->store.unfinishedCount(), 0);
+    }
+}
+
+TEST_F(ZQShopTest, ADeliveryPaidForAlreadyGivesWhatStillFits)
+{
+    launch();
+    payFor("pack");
+    game->credits.setCredits("coins", kLargestCount - 10);
+    game->store.setBehaviour(normal);
+    app.advance();
+    EXPECT_EQ(game->outcomes, Lines{"bought pack"});
+    EXPECT_EQ(savedCoins(), kLargestCount);
+    EXPECT_EQ(game->store.unfinishedCount(), 0);
 }
 
 TEST_F(ZQShopTest, APurchaseWithCreditsIsOneWrite)
