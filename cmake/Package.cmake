@@ -35,6 +35,6 @@ install(FILES ${PROJECT_BINARY_DIR}/package/ZQLibraryConfig.cmake
 # The library's pictures, the starting point of a new game with the smallest one's own files, and
 # the form of a services file.
 install(DIRECTORY zqlibrary/ZQAssets zqlibrary/ZQTemplates DESTINATION ${ZQ_INSTALL_DATADIR})
-install(FILES services.example.json DESTINATION ${ZQ_INSTALL_DATADIR})
+install(FILES zqlibrary/services.example.json DESTINATION ${ZQ_INSTALL_DATADIR})
 install(FILES tests/mirrowind/Constants.h tests/mirrowind/Screens.h tests/mirrowind/Screens.cpp
         DESTINATION ${ZQ_INSTALL_DATADIR}/mirrowind)

@@ -14,8 +14,18 @@ set(ZQ_FONT_FILES LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationS
 #                        folder (by default fonts/, when there is one), which may replace them
 #   zqlibrary/ZQAssets/  the library's own pictures
 # An installed game goes to <libdir>/<target>/, and <bindir>/<target> leads to it.
+#
+# It may be called in any folder of the project, also where the package's variables are not seen:
+# what the package found is kept in global properties.
 function(zq_add_resources target)
     cmake_parse_arguments(PARSE_ARGV 1 zq "" "ASSETS;FONTS" "")
+    get_property(found GLOBAL PROPERTY ZQLibrary_FONTS SET)
+    if(NOT found)
+        message(FATAL_ERROR "zq_add_resources: the package ZQLibrary has not been found in this project; "
+                            "call find_package(ZQLibrary) before it.")
+    endif()
+    get_property(assets GLOBAL PROPERTY ZQLibrary_ASSETS_DIR)
+    get_property(library GLOBAL PROPERTY ZQLibrary_FONTS)
     if(CMAKE_CURRENT_BINARY_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
         message(FATAL_ERROR "zq_add_resources: build ${target} in a folder of its own (cmake -B build), "
                             "so that the links to its resources do not land among its sources.")
@@ -33,29 +43,30 @@ function(zq_add_resources target)
         endif()
     endforeach()
 
-    # The library's fonts as pairs of a name and a file, less those that the game replaces.
-    set(own)
+    # The library's fonts as pairs of a file name and a file, less those that the game replaces.
+    set(own "")
     if(zq_FONTS)
         file(GLOB own CONFIGURE_DEPENDS ${zq_FONTS}/*.ttf)
     endif()
-    set(fonts)
-    foreach(name file IN ZIP_LISTS ZQ_FONT_NAMES ZQ_FONT_PATHS)
-        if(NOT "${zq_FONTS}/${name}.ttf" IN_LIST own)
-            list(APPEND fonts ${name}.ttf ${file})
+    set(fonts "")
+    while(library)
+        list(POP_FRONT library name file)
+        if(NOT "${zq_FONTS}/${name}" IN_LIST own)
+            list(APPEND fonts ${name} ${file})
         endif()
-    endforeach()
+    endwhile()
 
     # Built: links to all of it.
     set(folder $<TARGET_FILE_DIR:${target}>)
     set(link ${CMAKE_COMMAND} -E create_symlink)
     set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/fonts ${folder}/zqlibrary
-                 COMMAND ${link} ${ZQ_ASSETS_DIR} ${folder}/zqlibrary/ZQAssets)
+                 COMMAND ${link} ${assets} ${folder}/zqlibrary/ZQAssets)
     if(zq_ASSETS)
         list(APPEND commands COMMAND ${link} ${zq_ASSETS} ${folder}/assets)
     else()
         list(APPEND commands COMMAND ${CMAKE_COMMAND} -E rm -f ${folder}/assets)
     endif()
-    set(links ${fonts})
+    set(links "${fonts}")
     foreach(file IN LISTS own)
         cmake_path(GET file FILENAME name)
         list(APPEND links ${name} ${file})
@@ -74,7 +85,7 @@ function(zq_add_resources target)
     if(zq_ASSETS)
         install(DIRECTORY ${zq_ASSETS}/ DESTINATION ${destination}/assets)
     endif()
-    install(DIRECTORY ${ZQ_ASSETS_DIR} DESTINATION ${destination}/zqlibrary)
+    install(DIRECTORY ${assets} DESTINATION ${destination}/zqlibrary)
     if(own)
         install(FILES ${own} DESTINATION ${destination}/fonts)
     endif()

@@ -28,7 +28,7 @@ namespace kelvane {
 
 /// How Kelvane configures the library: one table for each module that has any.
 struct ZQConfig {
-    /// Addresses, identifiers and keys come from `services`; see services.example.json.
+    /// Addresses, identifiers and keys come from `services`; see zqlibrary/services.example.json.
     ZQConfig(const engine::ServiceSettings& services, const ZQDevices& platform);
 
     ZQLibraryConfig configZQ;
