@@ -161,9 +161,11 @@ TEST_F(DamagedSaves, ATableOfTheWrongShapeStopsNothingAndIsKept)
 TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyAreKept)
 {
     const std::string kCutShort = "{\"kC";
-    const auto withCredits = [&](const char* change) {
+    const auto withCredits = [&](const char* change, const json& strayTransaction = nullptr) {
         auto credits = json::parse(sound[ZQCredits::kFileName]);
         credits.update(json::parse(change));
+        if (!strayTransaction.is_null())
+            credits.at(ZQCredits::kGrantedTransactions).push_back(strayTransaction);
         return credits.dump();
     };
     const struct {
@@ -185,6 +187,13 @@ TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyA
          0},
         {"a balance out of reach",
          {{ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})")}},
+         {ZQCredits::kFileName},
+         "Some of your save could not be used and was reset; the rest is kept.\n"
+         "The save as it was is kept at:\n{}",
+         0,
+         250},
+        {"a file damaged twice over, which has one copy",
+         {{ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})", 7)}},
          {ZQCredits::kFileName},
          "Some of your save could not be used and was reset; the rest is kept.\n"
          "The save as it was is kept at:\n{}",
