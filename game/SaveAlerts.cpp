@@ -68,7 +68,7 @@ void SaveAlerts::tellDamage()
 
     std::string copies;
     for (const auto& damage : std::exchange(untold_, {}))
-        copies += (copies.empty() ? "" : "\n") + damage.copy;
+        copies += (copies.empty() ? "" : "\n\n") + damage.copy;
     dialogs_.showAlert({.title = config_.damagedTitle, .message = filledIn(text, "{copies}", copies)});
 }
 

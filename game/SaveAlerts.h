@@ -11,7 +11,7 @@
 namespace kelvane {
 
 /// What the player is told about the saves. "{reason}" in `unsaved` is why saves fail. "{copies}"
-/// in the texts of damage is where the saves as they were are kept, one a line.
+/// in the texts of damage is where the saves as they were are kept, a blank line between two.
 struct SaveAlertsConfig {
     engine::Alert unsaved;
     std::string damagedTitle;

@@ -22,19 +22,21 @@ std::size_t nextCharacter(std::string_view text, std::size_t at)
     return at;
 }
 
+bool fits(std::string_view text, std::size_t length, const Typeface& typeface, double width)
+{
+    return length <= kLongestLine && typeface.width(text.substr(0, length)) <= width;
+}
+
 /// How many bytes go on the next line: whole words if one fits. Otherwise the word is too long for
 /// any line, and it breaks after its last slash that fits, so that a path keeps its names whole;
 /// within a name only when that name alone is too long. At least a character goes on the line.
 std::size_t fittingLength(std::string_view text, const Typeface& typeface, double width)
 {
-    const auto fits = [&](std::size_t length) {
-        return length <= kLongestLine && typeface.width(text.substr(0, length)) <= width;
-    };
     std::size_t length = 0;
     while (length < text.size()) {
         const std::size_t wordEnd =
             std::min(text.find(' ', text.find_first_not_of(' ', length)), text.size());
-        if (!fits(wordEnd))
+        if (!fits(text, wordEnd, typeface, width))
             break;
         length = wordEnd;
     }
@@ -44,27 +46,46 @@ std::size_t fittingLength(std::string_view text, const Typeface& typeface, doubl
     // A slash that begins the word has no name before it to end the line with.
     const std::size_t wordStart = std::min(text.find_first_not_of(' '), text.size());
     const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
-    for (std::size_t slash = text.find('/', wordStart + 1); slash < wordEnd && fits(slash + 1);
-         slash = text.find('/', slash + 1))
+    for (std::size_t slash = text.find('/', wordStart + 1);
+         slash < wordEnd && fits(text, slash + 1, typeface, width); slash = text.find('/', slash + 1))
         length = slash + 1;
     if (length > 0)
         return length;
 
     length = nextCharacter(text, 0);
-    while (length < text.size() && fits(nextCharacter(text, length)))
+    while (length < text.size() && fits(text, nextCharacter(text, length), typeface, width))
         length = nextCharacter(text, length);
     return length;
 }
 
-/// A width of 0 breaks at line feeds only.
+/// The same for what is left of a path: as many of its names as fit, each with the slash that ends
+/// it, whatever blanks they hold. A name too long for any line alone breaks as words do.
+std::size_t fittingPathLength(std::string_view path, const Typeface& typeface, double width)
+{
+    const auto nameEnd = [&](std::size_t from) {
+        const std::size_t slash = path.find('/', from);
+        return slash == std::string_view::npos ? path.size() : slash + 1;
+    };
+    // The slash that begins a path ends no name.
+    std::size_t end = nameEnd(1);
+    if (!fits(path, end, typeface, width))
+        return fittingLength(path.substr(0, end), typeface, width);
+    std::size_t length = end;
+    while (length < path.size() && fits(path, end = nameEnd(length), typeface, width))
+        length = end;
+    return length;
+}
+
+/// A width of 0 breaks at line feeds only. A line that begins with a slash is a path.
 std::vector<std::string_view> breakLines(std::string_view text, const Typeface& typeface, double width)
 {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
         std::string_view rest = text.substr(start, text.find('\n', start) - start);
         start += rest.size() + 1;
+        const auto fitting = rest.starts_with('/') ? fittingPathLength : fittingLength;
         do {
-            const std::size_t length = width > 0 ? fittingLength(rest, typeface, width) : rest.size();
+            const std::size_t length = width > 0 ? fitting(rest, typeface, width) : rest.size();
             lines.push_back(rest.substr(0, length));
             rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
         } while (!rest.empty());

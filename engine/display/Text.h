@@ -14,8 +14,9 @@ enum class TextAlign { left, center, right };
 
 struct TextOptions {
     Color color = kWhite;
-    /// A box in which the text wraps at blanks, from the top. A height of 0 grows with the text;
-    /// lines below any other height are not drawn. A width of 0 does not wrap.
+    /// A box in which the text wraps at blanks, from the top. A line that begins with a slash is a
+    /// path, which wraps after its slashes instead, whatever blanks its names hold. A height of 0
+    /// grows with the text; lines below any other height are not drawn. A width of 0 does not wrap.
     std::optional<Size> box;
     /// How shorter lines stand in the width of the box or of the longest line.
     TextAlign align = TextAlign::left;

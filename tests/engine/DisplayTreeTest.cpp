@@ -193,6 +193,25 @@ TEST_F(DisplayTree, AWordTooLongForTheLineBreaksAfterASlashAndInsideANameOnlyWhe
         EXPECT_EQ(wrapped(words), lines) << words;
 }
 
+TEST_F(DisplayTree, ALineThatBeginsWithASlashIsAPathAndBreaksAfterItsSlashesWhateverBlanksItsNamesHold)
+{
+    const Font font = engine.resources.font(kSystemFont, 14);
+    const struct {
+        const char* widest;
+        const char* words;
+        std::vector<std::string> lines;
+    } cases[]{
+        {"/ab cd/", "/ab cd/ef gh", {"/ab cd/", "ef gh"}},
+        {"/ab cd/", "at:\n/ab cd/ef\n\n/ab cd/gh", {"at:", "/ab cd/", "ef", "", "/ab cd/", "gh"}},
+        // A name too wide for the line alone breaks as words do, and what is left goes on as a path.
+        {"/abcd/", "/abcd/ab cd ef/x", {"/abcd/", "ab cd", "ef/x"}},
+    };
+    for (const auto& [widest, words, lines] : cases) {
+        const double width = Text{widest, font}.width() + 1;
+        EXPECT_EQ(Text(words, font, {.box = Size{width, 0}}).lines(), lines) << words;
+    }
+}
+
 TEST_F(DisplayTree, ALetterIsSubstitutedInOneFontOnly)
 {
     const auto width = [&](const char* words, std::string_view font) {

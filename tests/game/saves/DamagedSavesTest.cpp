@@ -161,9 +161,11 @@ TEST_F(DamagedSaves, ATableOfTheWrongShapeStopsNothingAndIsKept)
 TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyAreKept)
 {
     const std::string kCutShort = "{\"kC";
-    const auto withCredits = [&](const char* change) {
+    const auto withCredits = [&](const char* change, const json& strayTransaction = nullptr) {
         auto credits = json::parse(sound[ZQCredits::kFileName]);
         credits.update(json::parse(change));
+        if (!strayTransaction.is_null())
+            credits.at(ZQCredits::kGrantedTransactions).push_back(strayTransaction);
         return credits.dump();
     };
     const struct {
@@ -185,6 +187,13 @@ TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyA
          0},
         {"a balance out of reach",
          {{ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})")}},
+         {ZQCredits::kFileName},
+         "Some of your save could not be used and was reset; the rest is kept.\n"
+         "The save as it was is kept at:\n{}",
+         0,
+         250},
+        {"a file damaged twice over, which has one copy",
+         {{ZQCredits::kFileName, withCredits(R"({"kCreditCoins": -500})", 7)}},
          {ZQCredits::kFileName},
          "Some of your save could not be used and was reset; the rest is kept.\n"
          "The save as it was is kept at:\n{}",
@@ -213,7 +222,7 @@ TEST_F(DamagedSaves, ThePlayerIsToldOnceWhatBecameOfTheDamagedSavesAndWhereTheyA
             copies.push_back(copyOf(file));
         ASSERT_EQ(told.size(), 1);
         EXPECT_EQ(told.front().title, "Damaged save");
-        EXPECT_EQ(told.front().message, fmt::format(fmt::runtime(text), fmt::join(copies, "\n")));
+        EXPECT_EQ(told.front().message, fmt::format(fmt::runtime(text), fmt::join(copies, "\n\n")));
         EXPECT_EQ(coins(), shownCoins);
         EXPECT_EQ(highScore(), shownHighScore);
         // The stock is not part of the damage, and stays unless its file could not be read.
@@ -246,8 +255,37 @@ TEST_F(DamagedSaves, TheDamageThatALaunchFindsIsToldOnceTheStartUpIsOver)
     EXPECT_EQ(onShowAtFirstAnswer, "Damaged save");
     const auto told = answerAlerts();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_THAT(told.front().message, testing::EndsWith(copyOf(ZQSettingsFile::kFileName) + "\n" +
+    EXPECT_THAT(told.front().message, testing::EndsWith(copyOf(ZQSettingsFile::kFileName) + "\n\n" +
                                                         copyOf(ZQAchievementsManager::kFileName)));
+}
+
+TEST_F(DamagedSaves, APathInTheAlertKeepsItsNamesWholeAndTwoCopiesStandApart)
+{
+    // Damage found while the game is away is told in one alert when it comes back.
+    launch();
+    const std::string folder = "/home/player/Saved Games of Kelvane/my kelvane save folder/";
+    app.suspend();
+    for (const std::string file : {ZQCredits::kFileName, ZQSettingsFile::kFileName})
+        app.engine().bus.dispatch(SaveDamaged{.fileName = file, .copy = folder + file + ".damaged"});
+    app.resume();
+
+    const auto* alert = app.engine().dialogs.alert();
+    ASSERT_NE(alert, nullptr);
+    const auto texts = app.all<engine::Text>();
+    const auto message = std::ranges::find(texts, alert->message, &engine::Text::text);
+    ASSERT_NE(message, texts.end());
+    EXPECT_EQ((*message)->lines(), (std::vector<std::string>{
+                                       "Some of your save could not be used and",
+                                       "was reset; the rest is kept.",
+                                       "The save as it was is kept at:",
+                                       "/home/player/Saved Games of Kelvane/",
+                                       "my kelvane save folder/",
+                                       "ZQCreditsFile.json.damaged",
+                                       "",
+                                       "/home/player/Saved Games of Kelvane/",
+                                       "my kelvane save folder/",
+                                       "ZQSettingsFile.json.damaged",
+                                   }));
 }
 
 TEST_F(DamagedSaves, ABalanceThatPlayCouldNeverReachIsDamage)

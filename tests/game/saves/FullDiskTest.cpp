@@ -205,6 +205,9 @@ TEST_F(FullDisk, ADamagedSaveIsNotReplacedUntilThereIsRoomForItsCopy)
     app.resume();
     const auto told = answerAlerts();
     ASSERT_EQ(titlesOf(told), Lines{"Damaged save"});
+    // Copied late, they are still the saves that could not be read.
+    EXPECT_THAT(told.front().message,
+                testing::StartsWith("Part of your save could not be read, so that part starts anew.\n"));
     for (const std::string file :
          {ZQSettingsFile::kFileName, ZQCredits::kFileName, ZQAchievementsManager::kFileName})
         EXPECT_THAT(told.front().message, testing::HasSubstr(app.files.pathOf({file + ".damaged"}).string()));
