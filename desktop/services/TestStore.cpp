@@ -81,8 +81,11 @@ engine::Subscription TestStore::loadProducts(std::vector<std::string> productIde
 
 std::optional<std::string> TestStore::purchase(const std::vector<std::string>& productIdentifiers)
 {
-    // Drawn like the transactions' identifiers, and on record with the first sale that answers it.
+    // Drawn like the transactions' identifiers, and on record at once, so that a crash before its sale
+    // leaves it for no later request. Should that fail, only a sale that is on record can answer it, and
+    // a sale on record has put the name on record with it.
     auto request = newIdentifier(ledger_);
+    saveLedger();
     for (const auto& identifier : productIdentifiers)
         answer([this, identifier, request] { askToConfirm(identifier, request); });
     return request;

@@ -25,7 +25,8 @@ namespace desktop {
 ///
 /// No two transactions, and no two requests, have the same identifier. A ledger is an account of its own,
 /// whose identifiers begin with a name drawn when it is first made, so a lost ledger leaves none to be given
-/// again.
+/// again. A request is on record from the moment it is made. When the ledger cannot be written then, its
+/// name may be given again at a later launch, but no transaction on record bears it.
 ///
 /// A product's title is the last word of its identifier: "com.example.hard_mode" is "Hard mode".
 class TestStore : public engine::Store {

@@ -56,8 +56,10 @@ public:
     virtual Subscription loadProducts(std::vector<std::string> productIdentifiers,
                                       ProductsListener listener) = 0;
     /// Ends in one transaction for each product, which names the request by what this returns. No two
-    /// requests have the same name, at this launch or another. A store that cannot tell its requests
-    /// apart returns none, and its answers are taken to come in the order of the requests.
+    /// requests have the same name, at this launch or another. A store that cannot record a name may
+    /// give it again at a later launch, but never so that a transaction names a request other than the
+    /// one it answers. A store that cannot tell its requests apart returns none, and its answers are
+    /// taken to come in the order of the requests.
     virtual std::optional<std::string> purchase(const std::vector<std::string>& productIdentifiers) = 0;
     /// Ends in one transaction for each product that the player owns.
     virtual void restore() = 0;

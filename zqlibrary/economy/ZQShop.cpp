@@ -158,7 +158,14 @@ void ZQShop::transactionComplete(const NotificationTransactionComplete& transact
 {
     // Without an attempt, it is one that has timed out, or one that the store delivers again.
     const auto& id = transaction.productIdentifier;
-    endPurchase(id, transaction.request);
+    const bool answered = endPurchase(id, transaction.request);
+    if (transaction.granted) {
+        // The player has it already, and heard so when it was granted. The attempt that paid for it
+        // ends as bought; the rest has been done once.
+        if (const auto* product = products_.getProductForId(id); answered && product)
+            bought(*product);
+        return;
+    }
     const auto* product = products_.getProductForId(id);
     if (!product) {
         system_.print("ERROR : ZQShop : transactionComplete - product for id " + id + " not found!");

@@ -48,7 +48,8 @@ struct ZQBuyOptions {
 /// Each store purchase has its own time-out, and each answer of the store ends the purchase that it
 /// answers and no other; a store that names no requests is taken to answer in order. An answer that comes
 /// after the time-out is still carried out, like a restored purchase: it grants and reports what was bought,
-/// and a cancellation adds nothing to the attempt's ending.
+/// and a cancellation adds nothing to the attempt's ending. A purchase that the store delivered to a restore
+/// first is granted and reported then, and its answer ends its attempt as bought, granting nothing more.
 ///
 ///     shop.buy(products.getProduct(kProductContinue), {.viaIAP = false, .offerIAP = true});
 class ZQShop {

@@ -102,13 +102,16 @@ void ZQShopTransaction::onTransaction(const Transaction& transaction)
 
 void ZQShopTransaction::complete(const Transaction& transaction)
 {
-    if (!unfinished_.insert(transaction.identifier).second)
-        return;
-
-    // A crash between the grant and the finish delivers it again, and the grant has recorded it.
-    if (!credits_.hasGranted(transaction.identifier))
-        notification_.notify(NotificationTransactionComplete{transaction.productIdentifier,
-                                                             transaction.identifier, transaction.request});
+    // A crash between the grant and the finish delivers it again, and the grant has recorded it. A store
+    // may also deliver it to a restore before it answers the request that paid for it: that request
+    // still waits for its answer.
+    const bool delivered = !unfinished_.insert(transaction.identifier).second;
+    const bool granted = delivered || credits_.hasGranted(transaction.identifier);
+    if (!granted || transaction.request)
+        notification_.notify(NotificationTransactionComplete{
+            transaction.productIdentifier, transaction.identifier, transaction.request, granted});
+    if (delivered)
+        return; // Finished once its first delivery is on the disk.
     credits_.whenSaved(lifetime_.guard([this, transaction] {
         unfinished_.erase(transaction.identifier);
         finish(transaction);

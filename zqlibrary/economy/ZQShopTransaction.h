@@ -32,10 +32,14 @@ struct ZQShopTransactionConfig {
 
 /// A product was purchased or restored. Whoever grants it does so before returning, and records the
 /// transaction with the grant (`ZQCredits::exchange`), so that it is never granted twice.
+///
+/// A transaction that has been granted already comes again only to answer the request that it names,
+/// as when the store delivered it to a restore first. It then grants nothing.
 struct NotificationTransactionComplete {
     std::string productIdentifier;
     std::string transactionIdentifier;  ///< The store's, the same at every launch.
     std::optional<std::string> request; ///< That it answers, as `purchaseProductById` gave it.
+    bool granted = false;               ///< Already, by an earlier delivery.
 };
 
 struct NotificationTransactionCancelled {
@@ -59,7 +63,8 @@ struct NotificationLoadedOnlineProducts {};
 ///
 /// A completed transaction is finished only once the credits are on the disk. After a crash or with
 /// a full disk the store therefore delivers it again at the next launch, and one that the credits
-/// record as granted is then only finished.
+/// record as granted is then only finished. A transaction granted already is passed on again only when
+/// it names a request, which still waits for its answer.
 class ZQShopTransaction {
 public:
     using OnlineProductList = std::map<std::string, engine::StoreProduct>;

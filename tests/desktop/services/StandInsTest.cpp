@@ -73,6 +73,21 @@ TEST_F(TestStoreTest, AnswersEachRequestByNameAlsoWhenItDeliversASaleAgain)
     }
 }
 
+TEST_F(TestStoreTest, NamesNoRequestAfterACrashAsItNamedOneBefore)
+{
+    askFor("pack");
+    app.answerAlert("Buy");
+    app.advance();
+    ASSERT_THAT(states, ElementsAre(Transaction::State::purchased));
+
+    // Asked for, and cut off by a crash before the player has answered.
+    const auto before = connect().purchase({"pack"});
+    app.restart();
+    const auto after = connect().purchase({"pack"});
+    ASSERT_TRUE(before && after);
+    EXPECT_NE(before, after);
+}
+
 TEST_F(TestStoreTest, SellsNothingThatItCannotRecord)
 {
     askFor("pack");

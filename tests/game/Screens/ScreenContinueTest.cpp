@@ -1,6 +1,7 @@
 #include "desktop/services/LocalServices.h"
 #include "game/Notifications.h"
 #include "tests/game/support/Player.h"
+#include "tests/support/OtherStore.h"
 
 #include <gmock/gmock.h>
 
@@ -184,6 +185,33 @@ TEST_F(Continue, OneThatTheStoreDeliversTooLateIsNotChargedForAgain)
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_EQ(credits(kCreditCoins), 1000);
     EXPECT_EQ(credits(kCreditContinue), 0);
+}
+
+// The continue that a store delivers to a restore first is one continue, and its answer lets go of the
+// screen.
+TEST(ContinueFromAStore, ThatDeliversItToARestoreFirst)
+{
+    test::Harness app;
+    std::optional<test::OtherStore> store;
+    auto& zq = static_cast<Kelvane&>(app.boot(programInfo(), [&] {
+                   store.emplace(app.localServices().store(), test::Requests::restoredFirst);
+                   app.services().store = &*store;
+               })).zq;
+    std::vector<bool> answers;
+    const auto listening = zq.notification.register_<ContinueNotification>(
+        [&](const ContinueNotification& answer) { answers.push_back(answer.continue_); });
+
+    app.engine().scenes.showOverlay(continueScreenModule);
+    app.finishSceneChange();
+    app.tap("btBuyIAP");
+    app.advance();
+    app.answerAlert("Buy");
+    app.advance();
+    EXPECT_FALSE(app.engine().dialogs.isActivityIndicatorShown());
+    app.advance(2 * ZQShop::kTimeout);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(zq.credits.getCredits(kCreditContinue), 1);
+    EXPECT_EQ(app.alertTitle(), "");
 }
 
 } // namespace

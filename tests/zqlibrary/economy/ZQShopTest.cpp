@@ -1,9 +1,12 @@
 #include "zqlibrary/economy/ZQShop.h"
 
 #include "desktop/services/LocalServices.h"
+#include "tests/support/OtherStore.h"
 #include "tests/zqlibrary/economy/EconomyTest.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zq {
 namespace {
@@ -12,6 +15,8 @@ using namespace std::chrono_literals;
 using desktop::TestStore;
 using enum TestStore::Behaviour;
 using test::Lines;
+using test::OtherStore;
+using test::Requests;
 
 ZQProductsConfig catalogue()
 {
@@ -25,48 +30,9 @@ ZQProductsConfig catalogue()
     };
 }
 
-/// A store that cannot tell its requests apart.
-class StoreWithoutRequests : public engine::Store {
-public:
-    explicit StoreWithoutRequests(engine::Store& store) : store_{store} {}
-
-    engine::Subscription start(engine::StoreName name, TransactionListener listener) override
-    {
-        return store_.start(name, [listener = std::move(listener)](engine::Transaction transaction) {
-            transaction.request.reset();
-            listener(transaction);
-        });
-    }
-    [[nodiscard]] bool canMakePurchases() const override { return store_.canMakePurchases(); }
-    engine::Subscription loadProducts(std::vector<std::string> productIdentifiers,
-                                      ProductsListener listener) override
-    {
-        return store_.loadProducts(std::move(productIdentifiers), std::move(listener));
-    }
-    std::optional<std::string> purchase(const std::vector<std::string>& productIdentifiers) override
-    {
-        store_.purchase(productIdentifiers);
-        return std::nullopt;
-    }
-    void restore() override { store_.restore(); }
-    void finishTransaction(const engine::Transaction& transaction, Goods goods) override
-    {
-        store_.finishTransaction(transaction, goods);
-    }
-
-private:
-    engine::Store& store_;
-};
-
-enum class Requests { named, unnamed };
-
 struct Shop : test::Foundation {
     Shop(test::Harness& app, engine::StoreName name = kStoreiOS, Requests requests = Requests::named)
-        : Foundation{app},
-          store{app.localServices().store()},
-          withoutRequests{store},
-          storeInUse{requests == Requests::named ? static_cast<engine::Store&>(store) : withoutRequests},
-          config{name}
+        : Foundation{app}, store{app.localServices().store()}, storeInUse{store, requests}, config{name}
     {
         log<ShopNotificationDidBuy>("bought");
         log<ShopNotificationDidNotBuy>("not bought");
@@ -84,8 +50,7 @@ struct Shop : test::Foundation {
     void buy(const char* key, ZQBuyOptions options = {}) { shop.buy(products.getProduct(key), options); }
 
     TestStore& store;
-    StoreWithoutRequests withoutRequests;
-    engine::Store& storeInUse;
+    OtherStore storeInUse;
     ZQShopTransactionConfig config;
     ZQTimer timer{engine.timers};
     ZQCredits credits{
@@ -392,6 +357,45 @@ TEST_F(ZQShopTest, ARestoredPurchaseEndsAnAttemptOnlyWhenTheStoreNamesNoRequests
         app.advance(2 * ZQShop::kTimeout);
         EXPECT_EQ(game->outcomes, outcomes);
         EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+    }
+}
+
+TEST_F(ZQShopTest, AnAnswerEndsItsAttemptAlsoWhenARestoreHasGrantedItsPurchaseFirst)
+{
+    const struct {
+        const char* product;
+        bool diskIsFull; ///< When the store delivers it, so that the first grant waits for the disk.
+        double coins;
+        double keys;
+    } cases[]{
+        {"door", false, 100, 1},
+        {"pack", true, 1100, 0},
+    };
+    for (const auto& [product, diskIsFull, coins, keys] : cases) {
+        SCOPED_TRACE(product);
+        ASSERT_FALSE(app.files.remove({ZQCredits::kFileName}));
+        launch(kStoreiOS, Requests::restoredFirst);
+        payFor(product);
+        app.files.diskIsFull = diskIsFull;
+        game->store.setBehaviour(normal);
+        app.advance();
+
+        const auto bought = fmt::format("bought {}", product);
+        EXPECT_FALSE(game->engine.dialogs.isActivityIndicatorShown());
+        EXPECT_EQ(game->outcomes, (Lines{bought, bought}));
+        app.files.diskIsFull = false;
+        app.advance(2 * ZQShop::kTimeout);
+        EXPECT_EQ(game->outcomes, (Lines{bought, bought}));
+        const auto id = *game->products.getProduct(product)->productId;
+        EXPECT_EQ(std::ranges::count(game->events, "shopIAPPurchased-" + id), 1);
+
+        app.engine().exit();
+        EXPECT_EQ(game->store.unfinishedCount(), 0);
+        launch();
+        app.advance();
+        EXPECT_EQ(game->outcomes, Lines{});
+        EXPECT_EQ(savedCoins(), coins);
+        EXPECT_EQ(saved(ZQCredits::kFileName)["key"], keys);
     }
 }
 
