@@ -184,6 +184,7 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
     using enum HttpRequest::Method;
     const HttpRequest plain{.url = server.url()};
     const HttpRequest posted{.method = post, .url = server.url(), .body = "score=1"};
+    const HttpRequest putBody{.method = put, .url = server.url(), .body = "{}"};
     const HttpRequest authorized{.url = server.url(), .headers = {{"Authorization", "Bearer secret"}}};
 
     struct Case {
@@ -193,18 +194,26 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
     };
     const std::vector<Case> cases{
         {CURLOPT_PREREQFUNCTION, posted, false},
-        {CURLOPT_PREREQFUNCTION, {.method = put, .url = server.url(), .body = "{}"}, false},
+        {CURLOPT_PREREQFUNCTION, putBody, false},
         {CURLOPT_PREREQFUNCTION, authorized, false},
         {CURLOPT_PREREQFUNCTION, {.url = withUser}, false},
         {CURLOPT_PREREQDATA, posted, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, posted, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, authorized, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, plain, false},
+        {CURLOPT_URL, plain, false},
+        {CURLOPT_FOLLOWLOCATION, plain, false},
         {CURLOPT_MAXREDIRS, plain, false},
+        {CURLOPT_CONNECTTIMEOUT_MS, plain, false},
         {CURLOPT_TIMEOUT_MS, plain, false},
         {CURLOPT_NOSIGNAL, plain, false},
         {CURLOPT_WRITEFUNCTION, plain, false},
+        {CURLOPT_WRITEDATA, plain, false},
+        {CURLOPT_POSTFIELDSIZE_LARGE, posted, false},
+        {CURLOPT_COPYPOSTFIELDS, posted, false},
+        {CURLOPT_CUSTOMREQUEST, putBody, false},
         {CURLOPT_POSTREDIR, posted, false},
+        {CURLOPT_POSTREDIR, putBody, false},
         {CURLOPT_HTTPHEADER, authorized, false},
         // A request that may go to any host needs no check of where it goes.
         {CURLOPT_PREREQFUNCTION, plain, true},
