@@ -18,16 +18,43 @@ using engine::HttpResponse;
 using testing::HasSubstr;
 using testing::Not;
 
+/// Makes the request and waits for its one answer.
+HttpResponse fetch(desktop::CurlHttp& http, HttpRequest request)
+{
+    int answers = 0;
+    std::optional<HttpResponse> response;
+    const auto handle = http.request(std::move(request), [&](const HttpResponse& answer) {
+        ++answers;
+        response = answer;
+    });
+    EXPECT_FALSE(response) << "answered inside the call";
+    EXPECT_TRUE(deliverUntil(http, [&] { return response.has_value(); }));
+    http.deliver();
+    EXPECT_EQ(answers, 1);
+    return response.value();
+}
+
 HttpResponse fetch(HttpRequest request, const desktop::HttpLimits& limits = {})
 {
     desktop::CurlHttp http{{}, limits};
-    std::optional<HttpResponse> response;
-    const auto handle =
-        http.request(std::move(request), [&](const HttpResponse& answer) { response = answer; });
-    EXPECT_FALSE(response) << "answered inside the call";
-    EXPECT_TRUE(deliverUntil(http, [&] { return response.has_value(); }));
-    return response.value();
+    return fetch(http, std::move(request));
 }
+
+/// Puts another function in the place of one of libcurl's, for as long as it lives.
+template <typename Call>
+class StandIn {
+public:
+    StandIn(const Call& /*call*/, typename Call::Function standIn)
+        : replaced_{Call::address.exchange(standIn)}
+    {
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    ~StandIn() { Call::address = replaced_; }
+
+private:
+    typename Call::Function replaced_;
+};
 
 TEST(CurlHttp, SendsMethodHeadersAndBody)
 {
@@ -235,6 +262,34 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
             EXPECT_EQ(server.requests().size(), arrived);
         }
     }
+}
+
+TEST(CurlHttp, SendsNoRequestThatGoesWithoutAnyOfItsHeaders)
+{
+    LoopbackServer server;
+    const HttpRequest request{.url = server.url(),
+                              .headers = {{"X-Key", "7"}, {"Authorization", "Bearer secret"}}};
+    // Which call to make the list fails, as when memory runs out.
+    static std::atomic<int> failing;
+    static std::atomic<int> calls;
+    const auto append = [](curl_slist* list, const char* line) -> curl_slist* {
+        using Append = decltype(&curl_slist_append);
+        if (calls++ == failing)
+            return nullptr;
+        return reinterpret_cast<Append>(engine::curl::find("curl_slist_append"))(list, line);
+    };
+    for (const int call : {0, 1}) {
+        failing = call;
+        calls = 0;
+        const StandIn libcurl{engine::curl::slist_append, append};
+        EXPECT_EQ(fetch(request).error, "The request cannot be made safely") << call;
+    }
+    EXPECT_EQ(server.requests().size(), 0U);
+
+    EXPECT_EQ(fetch(request).error, std::nullopt);
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(server.requests()[0].headers.at("X-Key"), "7");
+    EXPECT_EQ(server.requests()[0].headers.at("Authorization"), "Bearer secret");
 }
 
 TEST(CurlHttp, GivesUpOnAServerThatNeverAnswers)
