@@ -292,6 +292,42 @@ TEST(CurlHttp, SendsNoRequestThatGoesWithoutAnyOfItsHeaders)
     EXPECT_EQ(server.requests()[0].headers.at("Authorization"), "Bearer secret");
 }
 
+TEST(CurlHttp, ARequestThatCannotJoinTheOthersIsAnsweredAndTheNextGoesOut)
+{
+    LoopbackServer server;
+    server.on("/", {.body = "fine"});
+    desktop::CurlHttp http;
+    {
+        const StandIn libcurl{engine::curl::multi_add_handle,
+                              [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; }};
+        EXPECT_EQ(fetch(http, {.url = server.url()}).error, "The request cannot be started");
+    }
+    EXPECT_EQ(server.requests().size(), 0U);
+    EXPECT_EQ(fetch(http, {.url = server.url()}).body, "fine");
+}
+
+TEST(CurlHttp, WithoutAMultiHandleEachRequestIsAnsweredAndTheWorkerSleeps)
+{
+    LoopbackServer server;
+    static std::atomic<int> driven = 0;
+    const StandIn noMulti{engine::curl::multi_init, []() -> CURLM* { return nullptr; }};
+    const StandIn perform{engine::curl::multi_perform, [](CURLM*, int*) {
+                              ++driven;
+                              return CURLM_BAD_HANDLE;
+                          }};
+    const StandIn poll{engine::curl::multi_poll, [](CURLM*, curl_waitfd*, unsigned, int, int*) {
+                           ++driven;
+                           return CURLM_BAD_HANDLE;
+                       }};
+    desktop::CurlHttp http;
+    // The second request comes after the worker has answered the first, and so after anything
+    // that it does between two requests.
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(fetch(http, {.url = server.url()}).error, "The request cannot be started") << round;
+    EXPECT_EQ(driven, 0);
+    EXPECT_EQ(server.requests().size(), 0U);
+}
+
 TEST(CurlHttp, GivesUpOnAServerThatNeverAnswers)
 {
     std::atomic<bool> released = false;
