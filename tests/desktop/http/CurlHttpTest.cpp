@@ -1,6 +1,7 @@
 #include "desktop/http/CurlHttp.h"
 
 #include "engine/core/Curl.h"
+#include "tests/support/CurlStandIn.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Waiting.h"
 
@@ -39,22 +40,6 @@ HttpResponse fetch(HttpRequest request, const desktop::HttpLimits& limits = {})
     desktop::CurlHttp http{{}, limits};
     return fetch(http, std::move(request));
 }
-
-/// Puts another function in the place of one of libcurl's, for as long as it lives.
-template <typename Call>
-class StandIn {
-public:
-    StandIn(const Call& /*call*/, typename Call::Function standIn)
-        : replaced_{Call::address.exchange(standIn)}
-    {
-    }
-    StandIn(const StandIn&) = delete;
-    StandIn& operator=(const StandIn&) = delete;
-    ~StandIn() { Call::address = replaced_; }
-
-private:
-    typename Call::Function replaced_;
-};
 
 TEST(CurlHttp, SendsMethodHeadersAndBody)
 {
@@ -281,7 +266,7 @@ TEST(CurlHttp, SendsNoRequestThatGoesWithoutAnyOfItsHeaders)
     for (const int call : {0, 1}) {
         failing = call;
         calls = 0;
-        const StandIn libcurl{engine::curl::slist_append, append};
+        const CurlStandIn libcurl{engine::curl::slist_append, append};
         EXPECT_EQ(fetch(request).error, "The request cannot be made safely") << call;
     }
     EXPECT_EQ(server.requests().size(), 0U);
@@ -298,8 +283,8 @@ TEST(CurlHttp, ARequestThatCannotJoinTheOthersIsAnsweredAndTheNextGoesOut)
     server.on("/", {.body = "fine"});
     desktop::CurlHttp http;
     {
-        const StandIn libcurl{engine::curl::multi_add_handle,
-                              [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; }};
+        const CurlStandIn libcurl{engine::curl::multi_add_handle,
+                                  [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; }};
         EXPECT_EQ(fetch(http, {.url = server.url()}).error, "The request cannot be started");
     }
     EXPECT_EQ(server.requests().size(), 0U);
@@ -310,15 +295,15 @@ TEST(CurlHttp, WithoutAMultiHandleEachRequestIsAnsweredAndTheWorkerSleeps)
 {
     LoopbackServer server;
     static std::atomic<int> driven = 0;
-    const StandIn noMulti{engine::curl::multi_init, []() -> CURLM* { return nullptr; }};
-    const StandIn perform{engine::curl::multi_perform, [](CURLM*, int*) {
-                              ++driven;
-                              return CURLM_BAD_HANDLE;
-                          }};
-    const StandIn poll{engine::curl::multi_poll, [](CURLM*, curl_waitfd*, unsigned, int, int*) {
-                           ++driven;
-                           return CURLM_BAD_HANDLE;
-                       }};
+    const CurlStandIn noMulti{engine::curl::multi_init, []() -> CURLM* { return nullptr; }};
+    const CurlStandIn perform{engine::curl::multi_perform, [](CURLM*, int*) {
+                                  ++driven;
+                                  return CURLM_BAD_HANDLE;
+                              }};
+    const CurlStandIn poll{engine::curl::multi_poll, [](CURLM*, curl_waitfd*, unsigned, int, int*) {
+                               ++driven;
+                               return CURLM_BAD_HANDLE;
+                           }};
     desktop::CurlHttp http;
     // The second request comes after the worker has answered the first, and so after anything
     // that it does between two requests.
