@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -31,7 +32,10 @@ public:
     {
         const std::scoped_lock lock{mutex_};
         submitted_.push_back(std::move(exchange));
-        curl::multi_wakeup(multi_.get());
+        if (multi_)
+            curl::multi_wakeup(multi_.get());
+        else
+            wasSubmitted_.notify_one();
     }
 
 private:
@@ -47,10 +51,8 @@ private:
         Running(CURLM* driver, std::shared_ptr<Exchange> started, const HttpLimits& limits)
             : exchange{std::move(started)}, transfer{exchange->request, limits}
         {
-            if (!transfer.refusal()) {
+            if (!transfer.refusal() && curl::multi_add_handle(driver, transfer.handle()) == CURLM_OK)
                 multi = driver;
-                curl::multi_add_handle(multi, transfer.handle());
-            }
         }
         ~Running()
         {
@@ -65,6 +67,10 @@ private:
 
     void work(const std::stop_token& stop)
     {
+        if (!multi_) {
+            refuseAll(stop);
+            return;
+        }
         constexpr int kLongestWaitMs = 60'000;
         const std::stop_callback wakeToStop{stop, [this] { curl::multi_wakeup(multi_.get()); }};
         while (!stop.stop_requested()) {
@@ -78,17 +84,37 @@ private:
         }
     }
 
+    /// Without a multi handle nothing can be sent. Each request is still answered, and in between
+    /// the thread sleeps.
+    void refuseAll(const std::stop_token& stop)
+    {
+        std::unique_lock lock{mutex_};
+        while (wasSubmitted_.wait(lock, stop, [this] { return !submitted_.empty(); })) {
+            lock.unlock();
+            startSubmitted();
+            lock.lock();
+        }
+    }
+
     void startSubmitted()
     {
+        static constexpr auto kCannotStart = "The request cannot be started";
         const std::scoped_lock lock{mutex_};
         for (auto& exchange : std::exchange(submitted_, {})) {
             if (auto objection = Transfer::objectionTo(exchange->request)) {
                 finish(*exchange, {.error = std::move(objection)});
                 continue;
             }
+            if (!multi_) {
+                finish(*exchange, {.error = kCannotStart});
+                continue;
+            }
             const auto& started = running_.emplace_back(multi_.get(), std::move(exchange), limits_);
-            if (auto refusal = started.transfer.refusal()) {
-                finish(*started.exchange, {.error = std::move(refusal)});
+            auto failure = started.transfer.refusal();
+            if (!failure && !started.multi)
+                failure = kCannotStart;
+            if (failure) {
+                finish(*started.exchange, {.error = std::move(failure)});
                 running_.pop_back();
             }
         }
@@ -120,6 +146,7 @@ private:
     Handle<CURLM, curl::multi_cleanup> multi_{curl::multi_init()};
     std::list<Running> running_;
     std::mutex mutex_;
+    std::condition_variable_any wasSubmitted_; ///< Waited on only when there is no multi handle.
     std::vector<std::shared_ptr<Exchange>> submitted_;
     std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };

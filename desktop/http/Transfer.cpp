@@ -169,7 +169,14 @@ void Transfer::setBody(const HttpRequest& request)
 
 void Transfer::addHeader(const std::string& line)
 {
-    headers_.reset(curl::slist_append(headers_.release(), line.c_str()));
+    // A list that cannot grow is left as it was, and the request goes nowhere without the header.
+    auto* const longer = curl::slist_append(headers_.get(), line.c_str());
+    if (!longer) {
+        isComplete_ = false;
+        return;
+    }
+    static_cast<void>(headers_.release());
+    headers_.reset(longer);
 }
 
 } // namespace desktop

@@ -22,7 +22,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     [[nodiscard]] CURL* handle() const { return handle_.get(); }
-    /// Why the request may not be sent after all: libcurl did not take an option that it needs.
+    /// Why the request may not be sent after all: libcurl did not take an option or a header that it
+    /// needs.
     [[nodiscard]] std::optional<std::string> refusal() const;
     [[nodiscard]] engine::HttpResponse finish(CURLcode result);
 

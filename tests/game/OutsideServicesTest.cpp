@@ -1,6 +1,7 @@
 #include "desktop/http/CurlHttp.h"
 #include "desktop/services/LocalServices.h"
 #include "game/Kelvane.h"
+#include "tests/support/CurlStandIn.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/OutsideData.h"
@@ -201,6 +202,31 @@ TEST_F(OutsideServices, APostThatIsRedirectedToAnotherHostIsNotPosted)
     EXPECT_FALSE(*completed);
     EXPECT_EQ(requestsTo("/graph/42/achievements").size(), 1);
     EXPECT_EQ(elsewhere.requests().size(), 0U);
+}
+
+TEST_F(OutsideServices, ARequestThatCannotBeStartedFailsAndTheNextShareIsPosted)
+{
+    server.on("/graph/me/feed", {.body = R"({"id": "1"})"});
+    ZQ* zq = nullptr;
+    {
+        const test::CurlStandIn libcurl{engine::curl::multi_add_handle,
+                                        [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; }};
+        zq = &boot();
+        zq->fb.postToWall(zq->config.configZQFB.shareInfo);
+        app.answerAlert("Allow");
+        ASSERT_TRUE(comesToShow("FB-Error"));
+        EXPECT_TRUE(app.shows("The request failed: The request cannot be started"));
+        app.answerAlert("OK");
+        zq->moreGames.open();
+        ASSERT_TRUE(comesToShow("The page could not be reached."));
+        app.answerAlert("Ok");
+        EXPECT_FALSE(app.shows("webPopup") || app.shows("Loading..."));
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    zq->fb.postToWall(zq->config.configZQFB.shareScore.withScore(1250));
+    ASSERT_TRUE(comesToShow("Message posted!"));
+    EXPECT_EQ(requestsTo("/graph/me/feed").size(), 1);
 }
 
 TEST_F(OutsideServices, ThreePagesOfFriendsMakeOneList)

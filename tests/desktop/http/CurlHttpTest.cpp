@@ -1,6 +1,7 @@
 #include "desktop/http/CurlHttp.h"
 
 #include "engine/core/Curl.h"
+#include "tests/support/CurlStandIn.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Waiting.h"
 
@@ -18,15 +19,26 @@ using engine::HttpResponse;
 using testing::HasSubstr;
 using testing::Not;
 
+/// Makes the request and waits for its one answer.
+HttpResponse fetch(desktop::CurlHttp& http, HttpRequest request)
+{
+    int answers = 0;
+    std::optional<HttpResponse> response;
+    const auto handle = http.request(std::move(request), [&](const HttpResponse& answer) {
+        ++answers;
+        response = answer;
+    });
+    EXPECT_FALSE(response) << "answered inside the call";
+    EXPECT_TRUE(deliverUntil(http, [&] { return response.has_value(); }));
+    http.deliver();
+    EXPECT_EQ(answers, 1);
+    return response.value();
+}
+
 HttpResponse fetch(HttpRequest request, const desktop::HttpLimits& limits = {})
 {
     desktop::CurlHttp http{{}, limits};
-    std::optional<HttpResponse> response;
-    const auto handle =
-        http.request(std::move(request), [&](const HttpResponse& answer) { response = answer; });
-    EXPECT_FALSE(response) << "answered inside the call";
-    EXPECT_TRUE(deliverUntil(http, [&] { return response.has_value(); }));
-    return response.value();
+    return fetch(http, std::move(request));
 }
 
 TEST(CurlHttp, SendsMethodHeadersAndBody)
@@ -184,6 +196,7 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
     using enum HttpRequest::Method;
     const HttpRequest plain{.url = server.url()};
     const HttpRequest posted{.method = post, .url = server.url(), .body = "score=1"};
+    const HttpRequest putBody{.method = put, .url = server.url(), .body = "{}"};
     const HttpRequest authorized{.url = server.url(), .headers = {{"Authorization", "Bearer secret"}}};
 
     struct Case {
@@ -193,18 +206,26 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
     };
     const std::vector<Case> cases{
         {CURLOPT_PREREQFUNCTION, posted, false},
-        {CURLOPT_PREREQFUNCTION, {.method = put, .url = server.url(), .body = "{}"}, false},
+        {CURLOPT_PREREQFUNCTION, putBody, false},
         {CURLOPT_PREREQFUNCTION, authorized, false},
         {CURLOPT_PREREQFUNCTION, {.url = withUser}, false},
         {CURLOPT_PREREQDATA, posted, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, posted, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, authorized, false},
         {CURLOPT_REDIR_PROTOCOLS_STR, plain, false},
+        {CURLOPT_URL, plain, false},
+        {CURLOPT_FOLLOWLOCATION, plain, false},
         {CURLOPT_MAXREDIRS, plain, false},
+        {CURLOPT_CONNECTTIMEOUT_MS, plain, false},
         {CURLOPT_TIMEOUT_MS, plain, false},
         {CURLOPT_NOSIGNAL, plain, false},
         {CURLOPT_WRITEFUNCTION, plain, false},
+        {CURLOPT_WRITEDATA, plain, false},
+        {CURLOPT_POSTFIELDSIZE_LARGE, posted, false},
+        {CURLOPT_COPYPOSTFIELDS, posted, false},
+        {CURLOPT_CUSTOMREQUEST, putBody, false},
         {CURLOPT_POSTREDIR, posted, false},
+        {CURLOPT_POSTREDIR, putBody, false},
         {CURLOPT_HTTPHEADER, authorized, false},
         // A request that may go to any host needs no check of where it goes.
         {CURLOPT_PREREQFUNCTION, plain, true},
@@ -226,6 +247,70 @@ TEST(CurlHttp, SendsNothingThatLibcurlCannotGuard)
             EXPECT_EQ(server.requests().size(), arrived);
         }
     }
+}
+
+TEST(CurlHttp, SendsNoRequestThatGoesWithoutAnyOfItsHeaders)
+{
+    LoopbackServer server;
+    const HttpRequest request{.url = server.url(),
+                              .headers = {{"X-Key", "7"}, {"Authorization", "Bearer secret"}}};
+    // Which call to make the list fails, as when memory runs out.
+    static std::atomic<int> failing;
+    static std::atomic<int> calls;
+    const auto append = [](curl_slist* list, const char* line) -> curl_slist* {
+        using Append = decltype(&curl_slist_append);
+        if (calls++ == failing)
+            return nullptr;
+        return reinterpret_cast<Append>(engine::curl::find("curl_slist_append"))(list, line);
+    };
+    for (const int call : {0, 1}) {
+        failing = call;
+        calls = 0;
+        const CurlStandIn libcurl{engine::curl::slist_append, append};
+        EXPECT_EQ(fetch(request).error, "The request cannot be made safely") << call;
+    }
+    EXPECT_EQ(server.requests().size(), 0U);
+
+    EXPECT_EQ(fetch(request).error, std::nullopt);
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(server.requests()[0].headers.at("X-Key"), "7");
+    EXPECT_EQ(server.requests()[0].headers.at("Authorization"), "Bearer secret");
+}
+
+TEST(CurlHttp, ARequestThatCannotJoinTheOthersIsAnsweredAndTheNextGoesOut)
+{
+    LoopbackServer server;
+    server.on("/", {.body = "fine"});
+    desktop::CurlHttp http;
+    {
+        const CurlStandIn libcurl{engine::curl::multi_add_handle,
+                                  [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; }};
+        EXPECT_EQ(fetch(http, {.url = server.url()}).error, "The request cannot be started");
+    }
+    EXPECT_EQ(server.requests().size(), 0U);
+    EXPECT_EQ(fetch(http, {.url = server.url()}).body, "fine");
+}
+
+TEST(CurlHttp, WithoutAMultiHandleEachRequestIsAnsweredAndTheWorkerSleeps)
+{
+    LoopbackServer server;
+    static std::atomic<int> driven = 0;
+    const CurlStandIn noMulti{engine::curl::multi_init, []() -> CURLM* { return nullptr; }};
+    const CurlStandIn perform{engine::curl::multi_perform, [](CURLM*, int*) {
+                                  ++driven;
+                                  return CURLM_BAD_HANDLE;
+                              }};
+    const CurlStandIn poll{engine::curl::multi_poll, [](CURLM*, curl_waitfd*, unsigned, int, int*) {
+                               ++driven;
+                               return CURLM_BAD_HANDLE;
+                           }};
+    desktop::CurlHttp http;
+    // The second request comes after the worker has answered the first, and so after anything
+    // that it does between two requests.
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(fetch(http, {.url = server.url()}).error, "The request cannot be started") << round;
+    EXPECT_EQ(driven, 0);
+    EXPECT_EQ(server.requests().size(), 0U);
 }
 
 TEST(CurlHttp, GivesUpOnAServerThatNeverAnswers)
